@@ -1,0 +1,28 @@
+// What a program's console needs from the machine: showing the page, the bell, keys and time.
+// The terminal backend provides these on a real terminal; the scripted backend in tests.
+#pragma once
+
+#include "pc/key.h"
+#include "pc/page.h"
+
+namespace pc {
+
+struct CursorState {
+    int row = 1;
+    int column = 1;
+    bool visible = true;
+};
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+    // Brings the display up to date with the page (only what changed need be sent).
+    virtual void present(const Page& page, CursorState cursor) = 0;
+    virtual void bell() = 0;
+    // A key if one arrives within timeoutMs milliseconds; a negative time-out waits for one.
+    // Waiting sleeps in the kernel.
+    virtual Key readKey(int timeoutMs) = 0;
+    virtual void sleepMs(int ms) = 0;
+};
+
+} // namespace pc

@@ -1,0 +1,75 @@
+// The console a program draws on and reads keys from: the page with its cursor, colours,
+// scrolling text window and spare page, over a backend.
+//
+// Printing a text writes its bytes as glyphs from the cursor on. Two bytes act instead of
+// showing: 7 sounds the bell, and the cursor-left code (29 in the main program, 8 in the small
+// ones) moves the cursor one column left. A line end is an operation, not a byte.
+//
+// Writing column 80 neither wraps nor scrolls: the cursor waits beyond the last column, so a
+// line end then moves down one row, and only a further character wraps to the next row.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "pc/backend.h"
+#include "pc/page.h"
+
+namespace pc {
+
+class Console {
+public:
+    Console(Backend& backend, std::uint8_t cursorLeftCode);
+
+    void clear(); // the whole page in the colours in force; cursor to 1,1
+    void clearWindow(); // the rows of the text window; cursor to its top row
+    void locate(int row, int column);
+    void print(std::string_view cp437);
+    void printLine(std::string_view cp437 = {}); // the text, then a line end
+    void lineEnd();
+    void moveToColumn(int column);
+    void beep();
+    void cursorLeft(int count = 1);
+    void blank(int count); // prints count blanks
+
+    void normal() { colours_ = normalColours; }
+    void reverse() { colours_ = reverseColours; }
+    void setColours(Colours colours) { colours_ = colours; }
+    Colours colours() const { return colours_; }
+    void showCursor(bool visible) { cursorVisible_ = visible; }
+
+    // Rows top..bottom scroll on a line end at bottom; the rest of the page stays.
+    void setTextWindow(int top, int bottom);
+
+    void saveScreen() { spare_ = page_; }
+    void restoreScreen() { page_ = spare_; }
+
+    int row() const { return row_; }
+    int column() const { return column_ > screenColumns ? screenColumns + 1 : column_; }
+    const Page& page() const { return page_; }
+    std::uint8_t cursorLeftCode() const { return cursorLeftCode_; }
+
+    // Keyboard. pollKey never waits longer than about a millisecond; waitAnyKey waits for a
+    // key without using the processor. Both bring the display up to date first.
+    Key pollKey();
+    Key waitAnyKey();
+    void pause(int ms);
+    void flush();
+
+private:
+    void putByte(std::uint8_t byte);
+    void wrapIfPending();
+
+    Backend& backend_;
+    std::uint8_t cursorLeftCode_;
+    Page page_;
+    Page spare_;
+    int row_ = 1;
+    int column_ = 1; // screenColumns + 1 once column 80 has been written
+    int windowTop_ = 1;
+    int windowBottom_ = 24;
+    Colours colours_ = normalColours;
+    bool cursorVisible_ = true;
+};
+
+} // namespace pc

@@ -1,0 +1,359 @@
+#include "pc/disk.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+namespace pc {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string upper(std::string_view text) {
+    std::string out(text);
+    for (char& ch : out)
+        if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+    return out;
+}
+
+struct NameParts {
+    std::string name;
+    std::string extension;
+    bool hasDot = false;
+};
+
+std::optional<NameParts> splitName(std::string_view text) {
+    if (text.empty() || text.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos)
+        return std::nullopt;
+    NameParts parts;
+    auto dot = text.find('.');
+    parts.name = std::string(text.substr(0, dot));
+    if (dot != std::string_view::npos) {
+        parts.hasDot = true;
+        parts.extension = std::string(text.substr(dot + 1));
+        if (parts.extension.find('.') != std::string::npos) return std::nullopt;
+    }
+    if (parts.name.empty()) return std::nullopt;
+    if (parts.name.size() > 8) parts.name.resize(8);
+    if (parts.extension.size() > 3) parts.extension.resize(3);
+    return parts;
+}
+
+std::string joinName(const NameParts& parts) {
+    return parts.extension.empty() ? parts.name : parts.name + "." + parts.extension;
+}
+
+bool wildcardMatch(std::string_view pattern, std::string_view text) {
+    if (pattern.empty()) return text.empty();
+    if (pattern.front() == '*') {
+        for (std::size_t i = 0; i <= text.size(); ++i)
+            if (wildcardMatch(pattern.substr(1), text.substr(i))) return true;
+        return false;
+    }
+    if (text.empty()) return false;
+    if (pattern.front() != '?' && pattern.front() != text.front()) return false;
+    return wildcardMatch(pattern.substr(1), text.substr(1));
+}
+
+std::error_code lastError() { return {errno, std::generic_category()}; }
+
+} // namespace
+
+std::optional<std::string> dosName(std::string_view name) {
+    auto parts = splitName(name);
+    if (!parts) return std::nullopt;
+    return joinName(*parts);
+}
+
+std::string DirectoryEntry::listing() const {
+    auto dot = name.find('.');
+    std::string base = name.substr(0, dot);
+    std::string extension = dot == std::string::npos ? "" : name.substr(dot + 1);
+    base.resize(8, ' ');
+    extension.resize(3, ' ');
+    return base + "." + extension + (isDirectory ? "<DIR> " : "      ");
+}
+
+Disk::Disk(fs::path current, fs::path driveB)
+    : current_(std::move(current)), driveB_(std::move(driveB)) {}
+
+std::optional<fs::path> Disk::find(std::string_view name, Drive drive) const {
+    auto wanted = dosName(name);
+    if (!wanted) return std::nullopt;
+    const fs::path& folder = this->folder(drive);
+    std::string key = upper(*wanted);
+    std::error_code ec;
+    fs::path exact = folder / *wanted;
+    if (fs::exists(fs::symlink_status(exact, ec))) return exact;
+    std::optional<fs::path> found;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        auto entryName = it->path().filename().string();
+        auto entryDos = dosName(entryName);
+        if (!entryDos || upper(*entryDos) != key) continue;
+        // Of several entries the PC would see as one, the one that sorts first wins.
+        if (!found || entryName < found->filename().string()) found = it->path();
+    }
+    return found;
+}
+
+std::optional<fs::path> Disk::findHereThenB(std::string_view name) const {
+    if (auto here = find(name, Drive::current)) return here;
+    return find(name, Drive::b);
+}
+
+bool Disk::fileExists(std::string_view name, Drive drive) const {
+    auto path = find(name, drive);
+    std::error_code ec;
+    return path && fs::is_regular_file(*path, ec);
+}
+
+std::optional<fs::path> Disk::pathForWriting(std::string_view name) const {
+    if (auto existing = find(name)) return existing;
+    auto formed = dosName(name);
+    if (!formed) return std::nullopt;
+    return current_ / *formed;
+}
+
+std::optional<std::string> Disk::readFile(std::string_view name, Drive drive) const {
+    auto path = find(name, drive);
+    if (!path) return std::nullopt;
+    int fd = ::open(path->c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::string content;
+    char buffer[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        content.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return content;
+}
+
+std::error_code replaceFileAtomically(const fs::path& path, std::string_view content) {
+    fs::path folder = path.parent_path();
+    std::string pattern = (folder / ".corvella-XXXXXX").string();
+    std::vector<char> temp(pattern.begin(), pattern.end());
+    temp.push_back('\0');
+    int fd = ::mkstemp(temp.data());
+    if (fd < 0) return lastError();
+    auto fail = [&](std::error_code ec) {
+        ::close(fd);
+        ::unlink(temp.data());
+        return ec;
+    };
+    const char* data = content.data();
+    std::size_t left = content.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, data, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return fail(n < 0 ? lastError() : std::make_error_code(std::errc::no_space_on_device));
+        data += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    if (::fchmod(fd, 0644) != 0 || ::fsync(fd) != 0) return fail(lastError());
+    if (::close(fd) != 0) {
+        auto ec = lastError();
+        ::unlink(temp.data());
+        return ec;
+    }
+    if (::rename(temp.data(), path.c_str()) != 0) {
+        auto ec = lastError();
+        ::unlink(temp.data());
+        return ec;
+    }
+    int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return {};
+}
+
+std::error_code Disk::replaceFile(std::string_view name, std::string_view content) const {
+    auto path = pathForWriting(name);
+    if (!path) return std::make_error_code(std::errc::invalid_argument);
+    std::error_code ec;
+    if (fs::is_directory(fs::symlink_status(*path, ec)))
+        return std::make_error_code(std::errc::is_a_directory);
+    return replaceFileAtomically(*path, content);
+}
+
+std::error_code Disk::removeFile(std::string_view name) const {
+    auto path = find(name);
+    if (!path) return std::make_error_code(std::errc::no_such_file_or_directory);
+    if (::unlink(path->c_str()) != 0) return lastError();
+    return {};
+}
+
+std::error_code Disk::renameFile(std::string_view from, std::string_view to) const {
+    auto source = find(from);
+    if (!source) return std::make_error_code(std::errc::no_such_file_or_directory);
+    auto target = pathForWriting(to);
+    if (!target) return std::make_error_code(std::errc::invalid_argument);
+    if (::rename(source->c_str(), target->c_str()) != 0) return lastError();
+    return {};
+}
+
+std::vector<DirectoryEntry> Disk::list(std::string_view pattern) const {
+    auto wanted = splitName(pattern);
+    std::vector<DirectoryEntry> entries;
+    if (!wanted) return entries;
+    std::string namePattern = upper(wanted->name);
+    std::string extensionPattern = upper(wanted->extension);
+    std::error_code ec;
+    for (fs::directory_iterator it(current_, ec), end; !ec && it != end; it.increment(ec)) {
+        auto parts = splitName(it->path().filename().string());
+        if (!parts) continue;
+        std::string name = upper(parts->name);
+        std::string extension = upper(parts->extension);
+        if (!wildcardMatch(namePattern, name) || !wildcardMatch(extensionPattern, extension))
+            continue;
+        std::error_code statError;
+        bool directory = it->is_directory(statError);
+        entries.push_back({extension.empty() ? name : name + "." + extension, directory});
+    }
+    std::sort(entries.begin(), entries.end(),
+              [](const auto& a, const auto& b) { return a.listing() < b.listing(); });
+    return entries;
+}
+
+std::uintmax_t Disk::bytesFree() const {
+    struct statvfs info {};
+    if (::statvfs(current_.c_str(), &info) != 0) return 0;
+    return static_cast<std::uintmax_t>(info.f_bavail) * info.f_frsize;
+}
+
+bool RecordFile::open(const fs::path& path) {
+    close();
+    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0) return false;
+    struct stat info {};
+    if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close();
+        return false;
+    }
+    length_ = static_cast<std::uintmax_t>(info.st_size);
+    return true;
+}
+
+void RecordFile::close() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    length_ = 0;
+}
+
+std::optional<std::string> RecordFile::read(long long number, int recordLength) const {
+    if (fd_ < 0 || number < 1 || recordLength <= 0) return std::nullopt;
+    auto offset = static_cast<std::uintmax_t>(number - 1) * static_cast<std::uintmax_t>(recordLength);
+    if (offset + static_cast<std::uintmax_t>(recordLength) > length_) return std::nullopt;
+    std::string record(static_cast<std::size_t>(recordLength), '\0');
+    std::size_t got = 0;
+    while (got < record.size()) {
+        ssize_t n = ::pread(fd_, record.data() + got, record.size() - got,
+                            static_cast<off_t>(offset + got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return std::nullopt;
+        got += static_cast<std::size_t>(n);
+    }
+    return record;
+}
+
+bool TextLineReader::open(const fs::path& path) {
+    close();
+    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    ended_ = fd_ < 0;
+    return fd_ >= 0;
+}
+
+void TextLineReader::close() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    size_ = pos_ = 0;
+    ended_ = true;
+}
+
+int TextLineReader::get() {
+    if (pos_ == size_) {
+        ssize_t n;
+        do n = ::read(fd_, buffer_, sizeof buffer_);
+        while (n < 0 && errno == EINTR);
+        if (n <= 0) return -1;
+        size_ = static_cast<std::size_t>(n);
+        pos_ = 0;
+    }
+    return static_cast<unsigned char>(buffer_[pos_++]);
+}
+
+std::optional<std::string> TextLineReader::next() {
+    if (ended_ || fd_ < 0) return std::nullopt;
+    std::string line;
+    bool any = false;
+    for (;;) {
+        int ch = get();
+        if (ch < 0 || ch == 26) {
+            ended_ = true;
+            if (!any) return std::nullopt;
+            break;
+        }
+        any = true;
+        if (ch == '\n') {
+            if (!line.empty() && line.back() == '\r' && line.size() <= maxLength_) line.pop_back();
+            break;
+        }
+        if (line.size() <= maxLength_) line += static_cast<char>(ch);
+    }
+    if (line.size() > maxLength_) line.resize(maxLength_);
+    return line;
+}
+
+std::optional<std::vector<std::string>> readTextLines(const fs::path& path, std::size_t maxLength) {
+    TextLineReader reader(maxLength);
+    if (!reader.open(path)) return std::nullopt;
+    std::vector<std::string> lines;
+    while (auto line = reader.next()) lines.push_back(std::move(*line));
+    return lines;
+}
+
+bool ChunkFile::open(const fs::path& path) {
+    close();
+    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0) return false;
+    struct stat info {};
+    if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close();
+        return false;
+    }
+    length_ = static_cast<std::uintmax_t>(info.st_size);
+    return true;
+}
+
+void ChunkFile::close() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    length_ = 0;
+}
+
+std::size_t ChunkFile::read(char* into, std::size_t size) {
+    if (fd_ < 0) return 0;
+    std::size_t got = 0;
+    while (got < size) {
+        ssize_t n = ::read(fd_, into + got, size - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    return got;
+}
+
+} // namespace pc

@@ -1,0 +1,137 @@
+// Files as a PC disk holds them, on the current directory and on drive B: (the folder of the
+// supplied data).
+//
+// Names are bare names matched as the PC matches them: case-insensitively, with the name part
+// cut to 8 characters and the extension to 3. A name holding "/", a backslash or a NUL, an empty
+// name part, or more than one "." is one the PC refuses: it finds no file and none is created.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+namespace pc {
+
+enum class Drive { current, b };
+
+// The name as the PC stores it (8.3 cut, case kept), or nothing for a refused name.
+std::optional<std::string> dosName(std::string_view name);
+
+struct DirectoryEntry {
+    std::string name; // as listed: upper case 8.3, "NAME.EXT"
+    bool isDirectory = false;
+    // "NAME    .EXT" followed by six blanks, or by "<DIR> " for a directory: 18 characters.
+    std::string listing() const;
+};
+
+class Disk {
+public:
+    Disk(std::filesystem::path current, std::filesystem::path driveB);
+
+    const std::filesystem::path& folder(Drive drive) const {
+        return drive == Drive::current ? current_ : driveB_;
+    }
+
+    // The existing entry of that name (file or directory), or nothing.
+    std::optional<std::filesystem::path> find(std::string_view name,
+                                              Drive drive = Drive::current) const;
+    // The current directory's entry, else drive B:'s.
+    std::optional<std::filesystem::path> findHereThenB(std::string_view name) const;
+    // An existing regular file of that name: the test that never creates anything.
+    bool fileExists(std::string_view name, Drive drive = Drive::current) const;
+    // Where a file of that name is written: the existing entry, or the new name as formed.
+    std::optional<std::filesystem::path> pathForWriting(std::string_view name) const;
+
+    std::optional<std::string> readFile(std::string_view name, Drive drive = Drive::current) const;
+    // Replaces the file's whole content so that at every moment the old or the new content is
+    // there complete: a temporary file is written, flushed, and renamed over the old one.
+    std::error_code replaceFile(std::string_view name, std::string_view content) const;
+    std::error_code removeFile(std::string_view name) const;
+    std::error_code renameFile(std::string_view from, std::string_view to) const;
+
+    // Entries of the current directory matching a pattern such as "*.APL", in ascending
+    // order of their listed names.
+    std::vector<DirectoryEntry> list(std::string_view pattern) const;
+    std::uintmax_t bytesFree() const;
+
+private:
+    std::filesystem::path current_;
+    std::filesystem::path driveB_;
+};
+
+// Writes content to path through a flushed temporary file in the same folder and a rename.
+std::error_code replaceFileAtomically(const std::filesystem::path& path, std::string_view content);
+
+// Fixed-length records read by number (the first record is number 1).
+class RecordFile {
+public:
+    RecordFile() = default;
+    ~RecordFile() { close(); }
+    RecordFile(const RecordFile&) = delete;
+    RecordFile& operator=(const RecordFile&) = delete;
+
+    bool open(const std::filesystem::path& path);
+    void close();
+    bool isOpen() const { return fd_ >= 0; }
+    std::uintmax_t length() const { return length_; }
+    // The record, or nothing when it lies outside the file (a partial record counts as absent).
+    std::optional<std::string> read(long long number, int recordLength) const;
+
+private:
+    int fd_ = -1;
+    std::uintmax_t length_ = 0;
+};
+
+// A text file read line by line: a line ends at CR LF or at a lone LF, a Ctrl-Z ends the data,
+// and a line longer than maxLength keeps its first maxLength bytes.
+class TextLineReader {
+public:
+    explicit TextLineReader(std::size_t maxLength = 4096) : maxLength_(maxLength) {}
+    ~TextLineReader() { close(); }
+    TextLineReader(const TextLineReader&) = delete;
+    TextLineReader& operator=(const TextLineReader&) = delete;
+
+    bool open(const std::filesystem::path& path);
+    void close();
+    std::optional<std::string> next();
+
+private:
+    int get();
+
+    int fd_ = -1;
+    std::size_t maxLength_;
+    char buffer_[8192];
+    std::size_t size_ = 0;
+    std::size_t pos_ = 0;
+    bool ended_ = false;
+};
+
+// Every line of a text file by the rules of TextLineReader; nothing when the file cannot be
+// opened.
+std::optional<std::vector<std::string>> readTextLines(const std::filesystem::path& path,
+                                                      std::size_t maxLength = 4096);
+
+// A file read as raw bytes in chunks.
+class ChunkFile {
+public:
+    ChunkFile() = default;
+    ~ChunkFile() { close(); }
+    ChunkFile(const ChunkFile&) = delete;
+    ChunkFile& operator=(const ChunkFile&) = delete;
+
+    bool open(const std::filesystem::path& path);
+    void close();
+    std::uintmax_t length() const { return length_; }
+    // Up to size bytes from the current position; 0 at the end.
+    std::size_t read(char* into, std::size_t size);
+
+private:
+    int fd_ = -1;
+    std::uintmax_t length_ = 0;
+};
+
+} // namespace pc

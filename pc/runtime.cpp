@@ -1,0 +1,44 @@
+#include "pc/runtime.h"
+
+#include <exception>
+#include <string>
+
+#include "pc/failure.h"
+
+namespace pc {
+
+void showFailureReport(Console& console, std::string_view what) {
+    console.normal();
+    console.showCursor(true);
+    console.setTextWindow(1, 24);
+    console.clear();
+    console.print("Program failure: ");
+    console.print(what);
+    console.lineEnd();
+    console.print("Hit any key to return to system");
+    console.waitAnyKey();
+}
+
+int runGuarded(Machine& machine, const Program& program) {
+    std::string failure;
+    try {
+        program(machine);
+        return 0;
+    } catch (const ProgramExit& exit) {
+        return exit.status;
+    } catch (const Failure& error) {
+        failure = error.what();
+    } catch (const std::bad_alloc&) {
+        failure = "out of memory";
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    machine.printer.endJob();
+    try {
+        showFailureReport(machine.console, failure);
+    } catch (const ProgramExit&) {
+    }
+    return 1;
+}
+
+} // namespace pc
