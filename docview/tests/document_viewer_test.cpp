@@ -267,3 +267,43 @@ TEST(DocumentOpening, AnEmptyDocumentShowsAnEmptyView) {
 }
 
 } // namespace
+
+namespace {
+
+// Keeps every page the console presents, so that passing states such as the line counter
+// while the document is read can be checked.
+struct RecordingBackend : pc::testing::ScriptedBackend {
+    void present(const pc::Page& page, pc::CursorState state) override {
+        ScriptedBackend::present(page, state);
+        presented.push_back(page);
+    }
+    std::vector<pc::Page> presented;
+};
+
+TEST(DocumentOpening, CountsTheLinesAsTheyAreRead) {
+    struct Case {
+        const docview::DocumentTexts& texts;
+        const char* readingLine;
+    };
+    for (const Case& c :
+         {Case{readmeTexts, "Reading README4.OVL: "}, Case{helpTexts, "Reading HELP4.OVL: "}}) {
+        pc::testing::ScriptedMachine files(pc::smallProgramCursorLeft);
+        files.writeFile(files.here() / std::string(c.texts.fileName), numberedLines(12));
+        RecordingBackend backend;
+        pc::Console console(backend, pc::smallProgramCursorLeft);
+        pc::Machine machine{console, files.printer, files.disk};
+        EXPECT_THROW(docview::runDocumentViewer(machine, c.texts), pc::testing::ScriptEnded);
+
+        std::vector<std::string> counted;
+        for (const pc::Page& page : backend.presented) {
+            std::string row = pc::testing::trimRight(page.rowText(1));
+            if (row.starts_with(c.readingLine)) counted.push_back(row);
+        }
+        std::vector<std::string> expected;
+        for (int n = 1; n <= 12; ++n)
+            expected.push_back(c.readingLine + std::to_string(n));
+        EXPECT_EQ(counted, expected);
+    }
+}
+
+} // namespace
