@@ -174,7 +174,16 @@ TEST(BlankFormPages, ZeroAndEscapeEndWithoutPrinting) {
 TEST(BlankFormPrinting, ThreePagesAndTheDoneLine) {
     BlankFormRun form;
     form.keys({down, enter, Key::single('3')});
+    // Each page polls the keyboard twice, once before each form.
+    for (int page = 1; page <= 3; ++page)
+        form.pc.snapshot().idle(2);
     EXPECT_EQ(form.run(), 0);
+    ASSERT_EQ(form.pc.backend.snapshots.size(), 3u);
+    for (int page = 1; page <= 3; ++page) {
+        const pc::Page& shown = form.pc.backend.snapshots[page - 1];
+        EXPECT_EQ(pc::testing::trimRight(shown.rowText(18)),
+                  "Printing  -->" + std::to_string(page));
+    }
     EXPECT_EQ(form.pc.printerPort.bytes, repeat(golden("plain_page.prn"), 3));
     EXPECT_EQ(form.pc.trimmedRow(17), "Requested -->3");
     EXPECT_EQ(form.pc.trimmedRow(18), "Printing  -->...DONE");
