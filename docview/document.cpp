@@ -17,16 +17,17 @@ std::string shownLine(std::string_view storedText) {
     return std::string(storedText);
 }
 
-void Document::read(const std::filesystem::path& path, const std::function<void(int)>& afterLine) {
+bool Document::read(const std::filesystem::path& path, const std::function<void(int)>& afterLine) {
     lines_.clear();
     pc::TextLineReader reader(widestLine);
-    if (!reader.open(path)) return;
+    if (!reader.open(path)) return false;
     while (lineCount() < mostLines) {
         auto next = reader.next();
         if (!next) break;
         lines_.push_back(storedLine(*next));
         afterLine(lineCount());
     }
+    return true;
 }
 
 const std::string& Document::line(int n) const {

@@ -24,8 +24,9 @@ std::string shownLine(std::string_view storedText);
 
 class Document {
   public:
-    // Reads the file line by line; afterLine(n) is called once line n has been stored.
-    void read(const std::filesystem::path& path, const std::function<void(int)>& afterLine);
+    // Opens the file and reads it line by line; afterLine(n) is called once line n has been
+    // stored. False when the file cannot be opened.
+    bool read(const std::filesystem::path& path, const std::function<void(int)>& afterLine);
 
     int lineCount() const { return static_cast<int>(lines_.size()); }
     // Line n counted from 1; lines beyond the last are empty.

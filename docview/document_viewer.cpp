@@ -1,6 +1,5 @@
 #include "docview/document_viewer.h"
 
-#include <optional>
 #include <string>
 
 #include "docview/document.h"
@@ -29,11 +28,26 @@ bool isLeaveKey(pc::Key key) {
     pc::endProgram();
 }
 
-// The current directory's file, else drive B:'s; a directory of that name is no document.
-std::optional<std::filesystem::path> findDocument(const pc::Disk& disk, std::string_view name) {
-    for (pc::Drive drive : {pc::Drive::current, pc::Drive::b})
-        if (disk.fileExists(name, drive)) return disk.find(name, drive);
-    return std::nullopt;
+// Opens the document of the current directory, else drive B:'s, and reads it with the running
+// line count. False when neither can be opened; a directory of that name is no document.
+bool readDocument(pc::Machine& machine, const DocumentTexts& texts, Document& document) {
+    pc::Console& console = machine.console;
+    for (pc::Drive drive : {pc::Drive::current, pc::Drive::b}) {
+        if (!machine.disk.fileExists(texts.fileName, drive)) continue;
+        auto path = machine.disk.find(texts.fileName, drive);
+        console.locate(1, 1);
+        console.print(texts.readingLine);
+        bool opened = document.read(*path, [&](int n) {
+            console.locate(1, texts.counterColumn);
+            console.print(std::to_string(n));
+            console.flush();
+        });
+        if (opened) {
+            console.clear();
+            return true;
+        }
+    }
+    return false;
 }
 
 [[noreturn]] void reportNotFound(pc::Console& console, const DocumentTexts& texts) {
@@ -46,17 +60,6 @@ std::optional<std::filesystem::path> findDocument(const pc::Disk& disk, std::str
     console.showCursor(true);
     console.normal();
     pc::endProgram();
-}
-
-void readDocument(pc::Console& console, const DocumentTexts& texts,
-                  const std::filesystem::path& path, Document& document) {
-    console.print(texts.readingLine);
-    document.read(path, [&](int n) {
-        console.locate(1, texts.counterColumn);
-        console.print(std::to_string(n));
-        console.flush();
-    });
-    console.clear();
 }
 
 pc::Key askMenuChoice(pc::Console& console, const DocumentTexts& texts) {
@@ -128,11 +131,8 @@ void runDocumentViewer(pc::Machine& machine, const DocumentTexts& texts) {
     pc::Console& console = machine.console;
     console.normal();
     console.clear();
-    auto path = findDocument(machine.disk, texts.fileName);
-    if (!path) reportNotFound(console, texts);
-
     Document document;
-    readDocument(console, texts, *path, document);
+    if (!readDocument(machine, texts, document)) reportNotFound(console, texts);
 
     pc::Key choice = askMenuChoice(console, texts);
     if (choice.is('P') || choice.is('p')) printDocument(machine, texts, document);

@@ -1,6 +1,5 @@
 #include "corvella/shell/help_viewer.h"
 
-#include <optional>
 #include <string>
 
 #include "pc/disk.h"
@@ -20,10 +19,12 @@ std::string withMarkerBlanked(const std::string& line) {
     return " " + line.substr(1, 78);
 }
 
-std::optional<std::filesystem::path> findHelpFile(const pc::Disk& disk) {
+// HELP4.OVL of the current directory, else of drive B:.
+bool openHelpFile(const pc::Disk& disk, pc::TextLineReader& reader) {
     for (pc::Drive drive : {pc::Drive::current, pc::Drive::b})
-        if (disk.fileExists("HELP4.OVL", drive)) return disk.find("HELP4.OVL", drive);
-    return std::nullopt;
+        if (disk.fileExists("HELP4.OVL", drive) && reader.open(*disk.find("HELP4.OVL", drive)))
+            return true;
+    return false;
 }
 
 void drawBottomLine(pc::Console& console) {
@@ -41,8 +42,7 @@ void runHelpViewer(pc::Machine& machine) {
     pc::Console& console = machine.console;
     console.clear();
     pc::TextLineReader reader;
-    auto path = findHelpFile(machine.disk);
-    if (!path || !reader.open(*path)) {
+    if (!openHelpFile(machine.disk, reader)) {
         console.lineEnd();
         console.print("HELP4.OVL not found  ...any key to continue");
         console.waitAnyKey();
