@@ -28,6 +28,7 @@ std::string degreesText(double value) {
 }
 
 constexpr double nearbyNm = 30;
+constexpr double sameAirportNm = 10;
 
 bool inHoldableQuadrant(double lat, double lon) {
     return lat >= 0 && lat <= 90 && lon <= 0 && lon >= -180;
@@ -219,13 +220,21 @@ class Importer {
             bool closed = false;
             const std::string name = withoutTag(foldToAscii(a.name), closed);
             const OurAirport* listed = ourAirportFor(a.ident);
+            double lat = a.lat, lon = a.lon;
+            // An identifier is not unique across countries (SGJ is both a local code in Florida
+            // and a field abroad): the row describes the same airport only if it lies close.
+            if (listed &&
+                (!parsePosition(*listed, lat, lon) ||
+                 (a.hasPosition && roughDistanceNm(lat, lon, a.lat, a.lon) > sameAirportNm))) {
+                listed = nullptr;
+                lat = a.lat;
+                lon = a.lon;
+            }
             if (listed) matched.insert(listed);
             if (closed || (listed && listed->type == "closed")) {
                 leaveOut("closed airports");
                 continue;
             }
-            double lat = a.lat, lon = a.lon;
-            if (listed && !parsePosition(*listed, lat, lon)) listed = nullptr;
             if (!listed && !a.hasPosition) {
                 leaveOut("airports without a position (no runway, no helipad)");
                 continue;

@@ -20,10 +20,15 @@ std::string fitted(std::string text, size_t width) {
     return text;
 }
 
-std::string placeAndState(const Facility& f) {
-    if (f.place.empty()) return f.state;
+// The place is shortened, never the state.
+std::string placeAndState(const Facility& f, size_t width) {
     if (f.state.empty()) return f.place;
-    return f.place + ", " + f.state;
+    if (f.place.empty()) return f.state;
+    std::string place =
+        f.place.substr(0, width > f.state.size() + 2 ? width - f.state.size() - 2 : 0);
+    while (!place.empty() && place.back() == ' ')
+        place.pop_back();
+    return place + ", " + f.state;
 }
 
 const char* regionOf(const Facility& f) {
@@ -37,7 +42,8 @@ const char* regionOf(const Facility& f) {
 
 std::string nameLine(const Facility& facility) {
     std::string line = fitted(facility.ident, 5) + " " + fitted(facility.kind, 8) + " " +
-                       fitted(facility.name, 32) + " " + placeAndState(facility);
+                       fitted(facility.name, 32) + " ";
+    line += placeAndState(facility, nameLineLimit - line.size());
     line = upper(line);
     if (line.size() > nameLineLimit) line.resize(nameLineLimit);
     while (!line.empty() && line.back() == ' ')

@@ -8,8 +8,14 @@ namespace navdata {
 
 std::optional<bool> icaoIdentIsUs(const std::string& ident) {
     if (ident.size() != 4) return std::nullopt;
-    for (char c : ident)
-        if (c < 'A' || c > 'Z') return std::nullopt;
+    const auto letter = [&](size_t i) { return ident[i] >= 'A' && ident[i] <= 'Z'; };
+    // C, two letters and a digit: a Canadian aerodrome (CNL3); the US forms with digits put
+    // them second or third (CA12, 1MA5, 00AK).
+    const auto digit = [&](size_t i) { return ident[i] >= '0' && ident[i] <= '9'; };
+    if (ident[0] == 'C' && letter(1) && letter(2) && digit(3)) return false;
+    // MM and two digits: a Mexican field (MM65); no US state code is MM.
+    if (ident.compare(0, 2, "MM") == 0 && digit(2) && digit(3)) return false;
+    if (!letter(0) || !letter(1) || !letter(2) || !letter(3)) return std::nullopt;
     if (ident[0] == 'K') return true;
     static const char* const prefixes[] = {"PA", "PF", "PO", "PP", "PH", "TJ", "TI"};
     for (const char* p : prefixes)

@@ -11,7 +11,9 @@ namespace navdata {
 
 // For a four-letter ICAO identifier: whether its prefix is one of the United States (K for the
 // contiguous states; PA, PF, PO, PP Alaska; PH Hawaii; TJ Puerto Rico; TI the Virgin Islands).
-// Nothing for an identifier of another form (FAA identifiers with digits, three letters).
+// Also false for C, two letters and a digit (Canadian aerodromes) and for MM and two digits
+// (Mexican fields). Nothing for an identifier
+// of another form (FAA identifiers with digits, three letters).
 std::optional<bool> icaoIdentIsUs(const std::string& ident);
 
 // OurAirports country codes of the United States and its territories held here.
