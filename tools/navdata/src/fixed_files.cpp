@@ -40,8 +40,7 @@ FixedRecord airportRecord(const Facility& airport) {
 
 std::string fixedFileImage(std::vector<FixedRecord> records, const FixedFileLayout& layout,
                            std::vector<std::string>& refusals) {
-    const size_t identWidth = layout.recordLength == navaidLayout.recordLength ? 3 : 4;
-    auto identOf = [&](const FixedRecord& r) { return r.bytes.substr(0, identWidth); };
+    auto identOf = [&](const FixedRecord& r) { return r.bytes.substr(0, layout.identWidth); };
     // Every identifier field has a bucket: the field encoders refuse any other.
     auto bucket = [](const FixedRecord& r) { return *bucketOf(r.bytes[0]); };
 

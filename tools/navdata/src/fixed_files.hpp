@@ -11,12 +11,13 @@ namespace navdata {
 
 struct FixedFileLayout {
     size_t recordLength;
-    int countWidth; // characters of a bucket count in a directory record
-    int maxCount;   // largest count those characters hold
+    size_t identWidth; // characters of the identifier field that starts each record
+    int countWidth;    // characters of a bucket count in a directory record
+    int maxCount;      // largest count those characters hold
 };
 
-inline constexpr FixedFileLayout navaidLayout{21, 3, 999};
-inline constexpr FixedFileLayout airportLayout{22, 4, 9999};
+inline constexpr FixedFileLayout navaidLayout{21, 3, 3, 999};
+inline constexpr FixedFileLayout airportLayout{22, 4, 4, 9999};
 
 struct FixedRecord {
     std::string bytes; // starts with the identifier field

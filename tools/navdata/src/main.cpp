@@ -1,5 +1,6 @@
 // corvella-navdata: builds the supplied navigation data of the suite.
 #include "build.hpp"
+#include "fields.hpp"
 #include "import.hpp"
 
 #include <fstream>
@@ -38,12 +39,7 @@ int runImport(int argc, char** argv) {
             return 2;
         }
     double date = defaultVariationDate;
-    if (options.count("--date")) {
-        size_t used = 0;
-        date = std::stod(options["--date"], &used);
-        if (used != options["--date"].size())
-            throw std::runtime_error("--date: not a decimal year");
-    }
+    if (options.count("--date")) date = navdata::parseDecimal(options["--date"], "--date");
     const navdata::MagneticModel model = navdata::MagneticModel::readFile(options["--wmm"]);
     if (date < model.epoch() || date > model.epoch() + 5)
         throw std::runtime_error("--date " + options["--date"] +
