@@ -1,5 +1,6 @@
 #include "pc/numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -9,27 +10,60 @@ namespace pc {
 
 namespace {
 
-bool isDigit(char ch) { return ch >= '0' && ch <= '9'; }
+bool isDigit(char ch) {
+    return ch >= '0' && ch <= '9';
+}
 
 // The length of the longest prefix of text that is a number by the typed grammar, or 0.
 std::size_t numberPrefix(std::string_view text) {
     std::size_t i = 0;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
     std::size_t digits = 0;
-    while (i < text.size() && isDigit(text[i])) ++i, ++digits;
+    while (i < text.size() && isDigit(text[i]))
+        ++i, ++digits;
     if (i < text.size() && text[i] == '.') {
         ++i;
-        while (i < text.size() && isDigit(text[i])) ++i, ++digits;
+        while (i < text.size() && isDigit(text[i]))
+            ++i, ++digits;
     }
     if (digits == 0) return 0;
     if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
         std::size_t j = i + 1;
         if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
         std::size_t exponentDigits = 0;
-        while (j < text.size() && isDigit(text[j])) ++j, ++exponentDigits;
+        while (j < text.size() && isDigit(text[j]))
+            ++j, ++exponentDigits;
         if (exponentDigits > 0) i = j;
     }
     return i;
+}
+
+// The power of ten of the first non-zero digit of a number text of the typed grammar (no
+// sign), used to tell a value too small for a float from one too large.
+int leadingPower(std::string_view number) {
+    std::size_t i = 0;
+    int significantIntegerDigits = 0;
+    for (; i < number.size() && isDigit(number[i]); ++i)
+        if (significantIntegerDigits > 0 || number[i] != '0') ++significantIntegerDigits;
+    int power = significantIntegerDigits > 0 ? significantIntegerDigits - 1 : 0;
+    if (i < number.size() && number[i] == '.') {
+        bool found = significantIntegerDigits > 0;
+        for (++i; i < number.size() && isDigit(number[i]); ++i) {
+            if (found) continue;
+            --power;
+            found = number[i] != '0';
+        }
+    }
+    if (i < number.size() && (number[i] == 'E' || number[i] == 'e')) {
+        ++i;
+        bool negative = i < number.size() && number[i] == '-';
+        if (i < number.size() && (number[i] == '+' || number[i] == '-')) ++i;
+        int exponent = 0;
+        for (; i < number.size() && isDigit(number[i]); ++i)
+            exponent = std::min(exponent * 10 + (number[i] - '0'), 1000000);
+        power += negative ? -exponent : exponent;
+    }
+    return power;
 }
 
 std::optional<float> convert(std::string_view number) {
@@ -44,9 +78,7 @@ std::optional<float> convert(std::string_view number) {
     if (end != number.data() + number.size()) return std::nullopt;
     if (error == std::errc::result_out_of_range) {
         // Too small to hold is zero; too large is no number.
-        auto e = number.find_first_of("Ee");
-        bool tiny = e != std::string_view::npos && e + 1 < number.size() && number[e + 1] == '-';
-        if (!tiny) return std::nullopt;
+        if (leadingPower(number) >= 0) return std::nullopt;
         value = 0;
     } else if (error != std::errc()) {
         return std::nullopt;
@@ -67,12 +99,26 @@ Decimal toDecimal(float value) {
     Decimal d;
     if (value == 0 || !std::isfinite(value)) return d;
     d.negative = value < 0;
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.6e", std::fabs(static_cast<double>(value)));
+    // Every float has an exact decimal expansion of at most 112 significant digits, so this
+    // text is exact and the eighth digit decides the rounding: a half rounds up.
+    char buffer[160];
+    std::snprintf(buffer, sizeof buffer, "%.119e", std::fabs(static_cast<double>(value)));
     std::string_view text(buffer);
     auto e = text.find('e');
-    d.digits = std::string(1, text[0]) + std::string(text.substr(2, e - 2));
+    d.digits = std::string(1, text[0]) + std::string(text.substr(2, 6));
     d.power = std::atoi(buffer + e + 1) - 6;
+    if (text[8] >= '5') {
+        int i = 6;
+        while (i >= 0 && d.digits[static_cast<std::size_t>(i)] == '9')
+            d.digits[static_cast<std::size_t>(i--)] = '0';
+        if (i >= 0) {
+            ++d.digits[static_cast<std::size_t>(i)];
+        } else {
+            d.digits.insert(d.digits.begin(), '1');
+            d.digits.pop_back();
+            ++d.power;
+        }
+    }
     while (!d.digits.empty() && d.digits.back() == '0') {
         d.digits.pop_back();
         ++d.power;
@@ -103,7 +149,8 @@ void roundDecimal(const Decimal& d, int decimals, std::string& integer, std::str
     std::vector<int> kept(grid.begin(), grid.begin() + width);
     if (guard >= 5) {
         int i = width - 1;
-        while (i >= 0 && kept[static_cast<std::size_t>(i)] == 9) kept[static_cast<std::size_t>(i--)] = 0;
+        while (i >= 0 && kept[static_cast<std::size_t>(i)] == 9)
+            kept[static_cast<std::size_t>(i--)] = 0;
         if (i >= 0)
             ++kept[static_cast<std::size_t>(i)];
         else
@@ -112,7 +159,8 @@ void roundDecimal(const Decimal& d, int decimals, std::string& integer, std::str
     int integerDigits = static_cast<int>(kept.size()) - decimals;
     integer.clear();
     fraction.clear();
-    for (int i = 0; i < integerDigits; ++i) integer += static_cast<char>('0' + kept[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < integerDigits; ++i)
+        integer += static_cast<char>('0' + kept[static_cast<std::size_t>(i)]);
     for (int i = integerDigits; i < static_cast<int>(kept.size()); ++i)
         fraction += static_cast<char>('0' + kept[static_cast<std::size_t>(i)]);
     auto first = integer.find_first_not_of('0');
@@ -146,7 +194,8 @@ std::optional<float> parseNumber(std::string_view text) {
 }
 
 float numericValue(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
     std::size_t length = numberPrefix(text);
     if (length == 0) return 0;
     return convert(text.substr(0, length)).value_or(0.0f);
@@ -171,7 +220,8 @@ std::string plainNumber(float value) {
         if (n > 1) out += "." + d.digits.substr(1);
         int exponent = e + n - 1;
         char buffer[16];
-        std::snprintf(buffer, sizeof buffer, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+        std::snprintf(buffer, sizeof buffer, "E%c%02d", exponent < 0 ? '-' : '+',
+                      std::abs(exponent));
         out += buffer;
     }
     return out + " ";
@@ -184,7 +234,8 @@ std::string numericFieldTemplate(std::string_view pattern, std::initializer_list
     std::size_t i = 0;
     while (i < pattern.size()) {
         char ch = pattern[i];
-        bool fieldStart = ch == '#' || (ch == '.' && i + 1 < pattern.size() && pattern[i + 1] == '#');
+        bool fieldStart =
+            ch == '#' || (ch == '.' && i + 1 < pattern.size() && pattern[i + 1] == '#');
         if (fieldStart) {
             if (lastPlaced || value == values.end()) break;
             int before = 0, after = 0;
@@ -216,6 +267,8 @@ std::string numericFieldTemplate(std::string_view pattern, std::initializer_list
     return out;
 }
 
-float roundHalfUp(float x) { return std::floor(x + 0.5f); }
+float roundHalfUp(float x) {
+    return std::floor(x + 0.5f);
+}
 
 } // namespace pc
