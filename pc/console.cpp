@@ -55,17 +55,16 @@ void Console::putByte(std::uint8_t byte) {
         cursorLeft();
         return;
     }
-    if (column_ > screenColumns) {
-        // Only the scrolling window wraps; past column 80 of a row outside it, text is lost.
-        if (row_ < windowTop_ || row_ > windowBottom_) return;
-        lineEnd();
-    }
+    // Only the scrolling window wraps; past column 80 of a row outside it, text is lost.
+    if (!showsNextByte()) return;
+    wrapIfPending();
     page_.at(row_, column_) = {byte, colours_};
     ++column_;
 }
 
 void Console::print(std::string_view cp437) {
-    for (char ch : cp437) putByte(static_cast<std::uint8_t>(ch));
+    for (char ch : cp437)
+        putByte(static_cast<std::uint8_t>(ch));
 }
 
 void Console::printLine(std::string_view cp437) {
@@ -79,12 +78,17 @@ void Console::moveToColumn(int column) {
     column_ = column;
 }
 
-void Console::beep() { backend_.bell(); }
+void Console::beep() {
+    backend_.bell();
+}
 
-void Console::cursorLeft(int count) { column_ = std::max(1, column_ - count); }
+void Console::cursorLeft(int count) {
+    column_ = std::max(1, column_ - count);
+}
 
 void Console::blank(int count) {
-    for (int i = 0; i < count; ++i) putByte(' ');
+    for (int i = 0; i < count; ++i)
+        putByte(' ');
 }
 
 void Console::flush() {

@@ -18,10 +18,10 @@
 namespace pc {
 
 class Console {
-public:
+  public:
     Console(Backend& backend, std::uint8_t cursorLeftCode);
 
-    void clear(); // the whole page in the colours in force; cursor to 1,1
+    void clear();       // the whole page in the colours in force; cursor to 1,1
     void clearWindow(); // the rows of the text window; cursor to its top row
     void locate(int row, int column);
     void print(std::string_view cp437);
@@ -47,6 +47,10 @@ public:
     int row() const { return row_; }
     int column() const { return column_ > screenColumns ? screenColumns + 1 : column_; }
     const Page& page() const { return page_; }
+    // False when a byte printed now would be lost: past column 80 of a row outside the window.
+    bool showsNextByte() const {
+        return column_ <= screenColumns || (row_ >= windowTop_ && row_ <= windowBottom_);
+    }
     std::uint8_t cursorLeftCode() const { return cursorLeftCode_; }
 
     // Keyboard. pollKey never waits longer than about a millisecond; waitAnyKey waits for a
@@ -56,7 +60,7 @@ public:
     void pause(int ms);
     void flush();
 
-private:
+  private:
     void putByte(std::uint8_t byte);
     void wrapIfPending();
 
