@@ -278,6 +278,9 @@ std::optional<std::string> RecordFile::read(long long number, int recordLength) 
 bool TextLineReader::open(const fs::path& path) {
     close();
     fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat info {};
+    // A directory opens for reading too, but holds no lines: it is no text file.
+    if (fd_ >= 0 && (::fstat(fd_, &info) != 0 || S_ISDIR(info.st_mode))) close();
     ended_ = fd_ < 0;
     return fd_ >= 0;
 }

@@ -233,6 +233,7 @@ TEST(TextLineReader, SplitsLinesByThePcRules) {
     }
     TempFolder folder;
     EXPECT_FALSE(pc::readTextLines(folder / "MISSING.TXT").has_value());
+    EXPECT_FALSE(pc::readTextLines(folder.path()).has_value());
 }
 
 TEST(TextLineReader, ReadsALongFileAcrossItsBuffer) {
