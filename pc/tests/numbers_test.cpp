@@ -46,6 +46,20 @@ TEST(PlainNumber, FollowsTheSevenDigitRules) {
         EXPECT_EQ(pc::plainNumber(c.value), c.text) << c.value;
 }
 
+TEST(PlainNumber, ReadsBackToTheSameText) {
+    for (float value :
+         {95.0f, 13.0f / 60, 0.5f / 60, 1e-8f, 3.4e38f, -1e7f, 12345678.0f, -0.5f, 1.5e-5f, 0.0f}) {
+        std::string text = pc::plainNumber(value);
+        // Without the blank of the sign position and the blank after the number.
+        std::string number = text.substr(text[0] == ' ' ? 1 : 0);
+        number.pop_back();
+        auto parsed = pc::parseNumber(number);
+        ASSERT_TRUE(parsed.has_value()) << text;
+        EXPECT_EQ(pc::plainNumber(*parsed), text);
+        EXPECT_EQ(pc::numericValue(text), *parsed) << text;
+    }
+}
+
 struct FieldCase {
     const char* pattern;
     float value;
