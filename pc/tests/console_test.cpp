@@ -213,6 +213,25 @@ TEST_F(ConsoleTest, KeyWaitsShowThePageFirst) {
     EXPECT_EQ(backend.cursor.column, 8);
 }
 
+TEST(Key, ATwoCodeKeyNeverMatchesAMenuLetter) {
+    struct Case {
+        pc::Key key;
+        char letter;
+        bool matches;
+    } const cases[] = {
+        {pc::Key::extended(pc::keys::del), 'S', false}, // Del is 0 83, and 83 is "S"
+        {pc::Key::extended(pc::keys::down), 'P', false},
+        {pc::Key::extended(pc::keys::f10), 'D', false},
+        {pc::Key::single('S'), 'S', true},
+        {pc::Key::single('s'), 'S', false},
+        {pc::Key::none(), '\0', false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.key.is(c.letter), c.matches) << int(c.key.scan);
+    EXPECT_TRUE(pc::Key::extended(pc::keys::del).isScan(83));
+    EXPECT_FALSE(pc::Key::single(83).isScan(83));
+}
+
 TEST(Cp437, EveryByteHasItsGlyph) {
     const std::pair<std::uint8_t, const char*> cases[] = {
         {0, " "},   {1, "☺"},   {7, "•"},   {13, "♪"},  {27, "←"},  {65, "A"},
