@@ -226,8 +226,8 @@ TEST(BlankFormPrinting, OtherKeysDoNotStopIt) {
 }
 
 TEST(BlankFormPrinting, APrinterFailureStopsThePrintOut) {
-    // Each form line is two writes (text and line end); the empty lines and the form feed one.
-    for (int failingWrite : {1, 2, 40, 61, 62, 123, 124}) {
+    // Each printed line is one write and so is the form feed: a page is 30 + 2 + 30 + 1 writes.
+    for (int failingWrite : {1, 2, 30, 31, 33, 62, 63, 64, 126}) {
         BlankFormRun form;
         form.pc.printerPort.failAtWrite = failingWrite;
         form.keys({enter, Key::single('2')});

@@ -136,7 +136,8 @@ TEST(DocumentPrinting, LeaveKeysStopItAndOtherKeysAreDropped) {
 }
 
 TEST(DocumentPrinting, AFailedWriteStopsThePrintOutWithTheBell) {
-    for (int failingWrite : {1, 3, 5}) {
+    // Each line is one write.
+    for (int failingWrite : {1, 2, 4}) {
         ViewerRun viewer;
         viewer.writeDocument("one\r\ntwo\r\nthree\r\nfour\r\n");
         viewer.pc.printerPort.failAtWrite = failingWrite;
