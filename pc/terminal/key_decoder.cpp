@@ -12,8 +12,12 @@ constexpr char32_t escape = 27;
 // A longer parameter run is no key of any terminal: the whole sequence is dropped.
 constexpr std::size_t maxParameterBytes = 16;
 
-bool isParameterOrIntermediate(std::int32_t c) { return c >= 0x20 && c <= 0x3F; }
-bool isFinal(std::int32_t c) { return c >= 0x40 && c <= 0x7E; }
+bool isParameterOrIntermediate(std::int32_t c) {
+    return c >= 0x20 && c <= 0x3F;
+}
+bool isFinal(std::int32_t c) {
+    return c >= 0x40 && c <= 0x7E;
+}
 
 std::optional<Key> keyOfFunctionNumber(int number) {
     if (number < 1 || number > 10) return std::nullopt;

@@ -33,7 +33,7 @@ std::optional<Key> keyOfCharacter(char32_t c);
 std::optional<Key> keyOfFunctionKey(int code);
 
 class KeyDecoder {
-public:
+  public:
     void feed(TerminalInput input);
     // Nothing more arrived within the escape wait: a lone Esc is the Esc key, an unfinished
     // sequence is dropped.
@@ -44,7 +44,7 @@ public:
     bool afterEscape() const { return state_ == State::escape; }
     std::optional<Key> nextKey();
 
-private:
+  private:
     enum class State : std::uint8_t { ground, escape, csi, consoleFunction, ss3 };
 
     void feedGround(TerminalInput input);

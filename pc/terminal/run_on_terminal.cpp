@@ -39,8 +39,8 @@ int runOnTerminal(std::uint8_t cursorLeftCode, const Program& program) {
     std::error_code error;
     std::filesystem::path current = std::filesystem::current_path(error);
     if (error) {
-        std::fprintf(stderr, "%s: cannot find the current directory: %s\n",
-                     programName().c_str(), error.message().c_str());
+        std::fprintf(stderr, "%s: cannot find the current directory: %s\n", programName().c_str(),
+                     error.message().c_str());
         return 2;
     }
     std::string whyNot;

@@ -50,13 +50,16 @@ void installSignalRestore(SignalRestore restore) {
     struct sigaction action {};
     action.sa_handler = restoreAndEnd;
     sigemptyset(&action.sa_mask);
-    for (int signalNumber : handledSignals) sigaddset(&action.sa_mask, signalNumber);
+    for (int signalNumber : handledSignals)
+        sigaddset(&action.sa_mask, signalNumber);
     for (std::size_t i = 0; i < handledSignals.size(); ++i)
         sigaction(handledSignals[i], &action, &previousActions[i]);
     installed = true;
 }
 
-void noteCursorRow(int row) { cursorRow = row; }
+void noteCursorRow(int row) {
+    cursorRow = row;
+}
 
 void removeSignalRestore() {
     if (!installed) return;

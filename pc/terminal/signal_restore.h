@@ -11,8 +11,8 @@ namespace pc::terminal {
 
 struct SignalRestore {
     int terminalFd = -1;
-    termios modes{};     // the terminal modes found at the start
-    std::string reset;   // attributes, colours, cursor and keypad back to normal
+    termios modes{};                       // the terminal modes found at the start
+    std::string reset;                     // attributes, colours, cursor and keypad back to normal
     std::vector<std::string> lineBelowRow; // per row from 1: to the start of the next line
 };
 

@@ -80,7 +80,9 @@ std::unique_ptr<TerminalBackend> TerminalBackend::open(std::string& whyNot) {
     return backend;
 }
 
-TerminalBackend::~TerminalBackend() { close(); }
+TerminalBackend::~TerminalBackend() {
+    close();
+}
 
 bool TerminalBackend::start(std::string& whyNot) {
     termios foundModes{};
@@ -142,8 +144,8 @@ bool TerminalBackend::start(std::string& whyNot) {
     restore.terminalFd = outputFd_;
     restore.modes = foundModes;
     // CAN first ends any sequence the program was cut off in the middle of.
-    restore.reset = "\x18" + capability("sgr0") + capability("op") + capability("cnorm") +
-                    capability("rmkx");
+    restore.reset =
+        "\x18" + capability("sgr0") + capability("op") + capability("cnorm") + capability("rmkx");
     for (int row = 1; row <= screenRows; ++row)
         restore.lineBelowRow.push_back(cursorTo(row - 1, 0) + "\r\n");
     installSignalRestore(std::move(restore));
@@ -163,7 +165,9 @@ void TerminalBackend::close() {
     outputFd_ = -1;
 }
 
-bool TerminalBackend::largeEnough() const { return LINES >= screenRows && COLS >= screenColumns; }
+bool TerminalBackend::largeEnough() const {
+    return LINES >= screenRows && COLS >= screenColumns;
+}
 
 short TerminalBackend::colourPair(Colours colours) {
     TerminalColours shown = terminalColoursOf(colours, colourCount_);
@@ -280,8 +284,8 @@ Key TerminalBackend::readKey(int timeoutMs) {
         } else if (timeoutMs < 0) {
             wait = -1;
         } else {
-            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
-                                                                              Clock::now());
+            auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
             wait = static_cast<int>(std::max<long long>(0, left.count()));
         }
         TerminalInput input;
@@ -298,7 +302,9 @@ Key TerminalBackend::readKey(int timeoutMs) {
     }
 }
 
-void TerminalBackend::bell() { beep(); }
+void TerminalBackend::bell() {
+    beep();
+}
 
 void TerminalBackend::sleepMs(int ms) {
     if (ms <= 0) return;

@@ -19,7 +19,7 @@ struct screen; // the terminal library's SCREEN
 namespace pc::terminal {
 
 class TerminalBackend final : public Backend {
-public:
+  public:
     // The wait for the rest of an escape sequence after an Esc.
     static constexpr int escapeWaitMs = 25;
 
@@ -39,7 +39,7 @@ public:
     // cursor at the start of the line below the cursor's row. Idempotent.
     void close();
 
-private:
+  private:
     TerminalBackend() = default;
     bool start(std::string& whyNot);
     bool largeEnough() const;
@@ -57,8 +57,8 @@ private:
     void* outputFile_ = nullptr; // FILE* the terminal library writes to
     int colourCount_ = 0;
     std::map<std::pair<int, int>, short> pairs_; // terminal colours -> colour pair
-    Page wanted_;                                 // the page as the program last presented it
-    Page shown_;                                  // the page as the terminal shows it
+    Page wanted_;                                // the page as the program last presented it
+    Page shown_;                                 // the page as the terminal shows it
     bool shownValid_ = false;
     CursorState cursor_;
     int cursorVisibility_ = -1; // as last set on the terminal

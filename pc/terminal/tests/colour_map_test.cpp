@@ -28,8 +28,7 @@ TEST(TerminalColours, PcColoursBecomeTerminalColours) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(terminalColoursOf(c.pc, c.terminalColourCount), c.expected)
-            << +c.pc.foreground << " on " << +c.pc.background << " with "
-            << c.terminalColourCount;
+            << +c.pc.foreground << " on " << +c.pc.background << " with " << c.terminalColourCount;
 }
 
 } // namespace
