@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <langinfo.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <time.h>
 #include <unistd.h>
@@ -64,8 +65,8 @@ void writeAll(int fd, const std::string& bytes) {
     }
 }
 
-// A wait for input that ends without input has either been interrupted by a signal or found
-// the terminal gone; without a terminal the program cannot go on.
+// A wait for input that ended without input may have found the terminal gone; without a
+// terminal the program cannot go on.
 void endIfHungUp() {
     pollfd input{STDIN_FILENO, POLLIN, 0};
     if (::poll(&input, 1, 0) == 1 && (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0)
@@ -239,9 +240,12 @@ void TerminalBackend::waitUntilLargeEnough() {
         wrefresh(stdscr);
         shownValid_ = false;
         // Keys typed meanwhile are dropped: the program goes on only where it can be seen.
-        wtimeout(stdscr, -1);
+        wtimeout(stdscr, sizeCheckMs);
         wint_t ignored;
-        if (wget_wch(stdscr, &ignored) == ERR) endIfHungUp();
+        if (wget_wch(stdscr, &ignored) == ERR) {
+            endIfHungUp();
+            windowSizeChanged();
+        }
     }
     decoder_.inputPaused();
     while (decoder_.nextKey()) {
@@ -249,19 +253,35 @@ void TerminalBackend::waitUntilLargeEnough() {
     redrawAll();
 }
 
+bool TerminalBackend::windowSizeChanged() {
+    winsize size{};
+    if (::ioctl(outputFd_, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0)
+        return false;
+    if (size.ws_row == LINES && size.ws_col == COLS) return false;
+    resizeterm(size.ws_row, size.ws_col);
+    return true;
+}
+
+void TerminalBackend::takeNewSize() {
+    if (largeEnough())
+        redrawAll();
+    else
+        waitUntilLargeEnough();
+}
+
 bool TerminalBackend::readInput(int timeoutMs, TerminalInput& input) {
     wtimeout(stdscr, timeoutMs);
     wint_t value = 0;
     int result = wget_wch(stdscr, &value);
     if (result == ERR) {
-        if (timeoutMs < 0) endIfHungUp();
-        return false;
+        if (timeoutMs < sizeCheckMs) return false;
+        endIfHungUp();
+        if (!windowSizeChanged()) return false;
+        value = KEY_RESIZE;
+        result = KEY_CODE_YES;
     }
     if (result == KEY_CODE_YES && value == KEY_RESIZE) {
-        if (largeEnough())
-            redrawAll();
-        else
-            waitUntilLargeEnough();
+        takeNewSize();
         input = TerminalInput::functionKey(KEY_RESIZE);
         return true;
     }
@@ -282,7 +302,7 @@ Key TerminalBackend::readKey(int timeoutMs) {
         } else if (decoder_.expectsMore()) {
             wait = escapeWaitMs;
         } else if (timeoutMs < 0) {
-            wait = -1;
+            wait = sizeCheckMs;
         } else {
             auto left =
                 std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());

@@ -22,6 +22,10 @@ class TerminalBackend final : public Backend {
   public:
     // The wait for the rest of an escape sequence after an Esc.
     static constexpr int escapeWaitMs = 25;
+    // A wait for a key wakes this often to look at the window's size and the terminal's
+    // presence: the terminal library's resize signal can come just before it starts to wait,
+    // and would then only be seen at the next key.
+    static constexpr int sizeCheckMs = 500;
 
     // Takes over the terminal on standard input and output; nothing, with the reason in
     // whyNot, when that is not possible.
@@ -49,7 +53,11 @@ class TerminalBackend final : public Backend {
     void drawChanges();
     void placeCursor();
     short colourPair(Colours colours);
-    // One read from the terminal, KEY_RESIZE handled here; false when nothing came in time.
+    // Takes the window's present size from the system when the terminal library has missed it.
+    bool windowSizeChanged();
+    void takeNewSize();
+    // One read from the terminal, a new window size handled here; false when nothing came in
+    // time.
     bool readInput(int timeoutMs, TerminalInput& input);
 
     screen* screen_ = nullptr;
