@@ -135,6 +135,8 @@ bool TerminalBackend::start(std::string& whyNot) {
     intrflush(stdscr, FALSE);
     keypad(stdscr, TRUE);
     meta(stdscr, TRUE);
+    // The page is always drawn whole; no look for typed keys in the middle of an update.
+    typeahead(-1);
     set_escdelay(escapeWaitMs);
     if (has_colors()) {
         start_color();
@@ -304,8 +306,8 @@ Key TerminalBackend::readKey(int timeoutMs) {
         } else if (timeoutMs < 0) {
             wait = sizeCheckMs;
         } else {
-            auto left =
-                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+            // Rounded up: a wait rounded down to 0 would spin instead of sleeping.
+            auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
             wait = static_cast<int>(std::max<long long>(0, left.count()));
         }
         TerminalInput input;
