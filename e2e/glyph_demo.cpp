@@ -3,7 +3,8 @@
 //
 // Keys: q ends (status 0) after a closing line, x fails (the failure report, status 1),
 // v shows or hides the cursor, b rings the bell by printing code 7, w waits for the next key by
-// polling. Any other key is only shown. The argument, if any, is the cursor-left code.
+// polling, n throws what no guard knows, k aborts. Any other key is only shown. The argument,
+// if any, is the cursor-left code.
 #include <cstdlib>
 #include <string>
 
@@ -84,6 +85,8 @@ void demo(pc::Machine& machine) {
             return;
         }
         if (key.is('x')) throw pc::Failure("demo failure");
+        if (key.is('n')) throw 42;
+        if (key.is('k')) std::abort();
         if (key.is('v')) console.showCursor(cursorShown = !cursorShown);
         if (key.is('b')) console.print("\a");
         if (key.is('w')) {

@@ -40,10 +40,17 @@ class GlyphDemo : public ::testing::Test {
 };
 
 TEST_F(GlyphDemo, EveryGlyphArrivesAsItsCharacter) {
-    for (int cursorLeft : {29, 8}) {
-        SCOPED_TRACE("cursor-left code " + std::to_string(cursorLeft));
+    struct Case {
+        int cursorLeft;
+        const char* locale; // the glyphs come out as UTF-8 whatever the locale says
+    };
+    for (const Case& c :
+         {Case{29, "LC_ALL=C.UTF-8"}, Case{8, "LC_ALL=C.UTF-8"}, Case{29, "LC_ALL=C"}}) {
+        const int cursorLeft = c.cursorLeft;
+        SCOPED_TRACE("cursor-left code " + std::to_string(cursorLeft) + ", " + c.locale);
         SessionOptions options;
         options.arguments = {std::to_string(cursorLeft)};
+        options.environment = {c.locale};
         auto session = start(options);
         for (int byte = 0; byte < 256; ++byte) {
             if (byte == 7 || byte == cursorLeft) continue;
@@ -243,6 +250,8 @@ void expectTerminalRestored(TerminalSession& session) {
     EXPECT_FALSE(session.everEnteredAlternateScreen());
     EXPECT_FALSE(session.onAlternateScreen());
     EXPECT_TRUE(session.cursorVisible());
+    EXPECT_TRUE(session.attributesReset());
+    EXPECT_EQ(session.bytesOf(TerminalKey::up), "\x1b[A"); // cursor keys back in normal mode
     termios modes = session.modes();
     EXPECT_TRUE(modes.c_lflag & ICANON);
     EXPECT_TRUE(modes.c_lflag & ECHO);
@@ -255,6 +264,7 @@ void expectTerminalRestored(TerminalSession& session) {
 
 TEST_F(GlyphDemo, LastPageStaysAfterTheEnd) {
     auto session = start();
+    ASSERT_EQ(session->bytesOf(TerminalKey::up), "\x1bOA"); // the program's keypad mode
     session->send("q");
     auto status = session->waitForExit();
     ASSERT_TRUE(status);
@@ -299,6 +309,25 @@ TEST_F(GlyphDemo, EndingSignalsRestoreTheTerminal) {
         expectTerminalRestored(*session);
         EXPECT_EQ(session->cursorRow(), 15); // below "READY 2" on row 14
         EXPECT_EQ(session->cursorColumn(), 1);
+    }
+}
+
+TEST_F(GlyphDemo, AFailureNoGuardKnowsStillRestoresTheTerminal) {
+    struct Case {
+        const char* key;
+        bool signalled;
+        int codeOrSignal;
+    };
+    const Case cases[] = {{"n", false, 1}, {"k", true, SIGABRT}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        auto session = start();
+        session->send(c.key);
+        auto status = session->waitForExit();
+        ASSERT_TRUE(status);
+        EXPECT_EQ(status->signalled, c.signalled);
+        EXPECT_EQ(c.signalled ? status->signal : status->code, c.codeOrSignal);
+        expectTerminalRestored(*session);
     }
 }
 

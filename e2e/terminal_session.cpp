@@ -103,6 +103,7 @@ struct TerminalSession::Emulator {
     bool everAlternateScreen = false;
     int bells = 0;
     int scrolledLines = 0;
+    std::string* capture = nullptr; // when set, the emulator's output goes here, not out
 
     static int moveCursor(VTermPos position, VTermPos, int visible, void* user) {
         auto* self = static_cast<Emulator*>(user);
@@ -131,7 +132,10 @@ struct TerminalSession::Emulator {
     // The emulator's answers to the program's queries go back to the program.
     static void answer(const char* bytes, std::size_t length, void* user) {
         auto* self = static_cast<Emulator*>(user);
-        if (self->master >= 0) writeAll(self->master, bytes, length);
+        if (self->capture != nullptr)
+            self->capture->append(bytes, length);
+        else if (self->master >= 0)
+            writeAll(self->master, bytes, length);
     }
 
     Emulator(int rows, int columns) {
@@ -207,17 +211,41 @@ void TerminalSession::send(std::string_view bytes) {
     writeAll(master_, bytes.data(), bytes.size());
 }
 
-void TerminalSession::press(TerminalKey key) {
+namespace {
+VTermKey vtermKeyOf(TerminalKey key) {
     static constexpr VTermKey named[] = {
         VTERM_KEY_ENTER, VTERM_KEY_TAB,  VTERM_KEY_BACKSPACE, VTERM_KEY_ESCAPE,  VTERM_KEY_UP,
         VTERM_KEY_DOWN,  VTERM_KEY_LEFT, VTERM_KEY_RIGHT,     VTERM_KEY_INS,     VTERM_KEY_DEL,
         VTERM_KEY_HOME,  VTERM_KEY_END,  VTERM_KEY_PAGEUP,    VTERM_KEY_PAGEDOWN};
     auto index = static_cast<int>(key);
-    VTermKey code = index < static_cast<int>(std::size(named))
-                        ? named[index]
-                        : static_cast<VTermKey>(
-                              VTERM_KEY_FUNCTION(index - static_cast<int>(TerminalKey::f1) + 1));
-    vterm_keyboard_key(emulator_->terminal, code, VTERM_MOD_NONE);
+    if (index < static_cast<int>(std::size(named))) return named[index];
+    return static_cast<VTermKey>(VTERM_KEY_FUNCTION(index - static_cast<int>(TerminalKey::f1) + 1));
+}
+} // namespace
+
+void TerminalSession::press(TerminalKey key) {
+    vterm_keyboard_key(emulator_->terminal, vtermKeyOf(key), VTERM_MOD_NONE);
+}
+
+std::string TerminalSession::bytesOf(TerminalKey key) const {
+    std::string bytes;
+    emulator_->capture = &bytes;
+    vterm_keyboard_key(emulator_->terminal, vtermKeyOf(key), VTERM_MOD_NONE);
+    emulator_->capture = nullptr;
+    return bytes;
+}
+
+bool TerminalSession::attributesReset() const {
+    VTermState* state = vterm_obtain_state(emulator_->terminal);
+    VTermValue value{};
+    vterm_state_get_penattr(state, VTERM_ATTR_BOLD, &value);
+    if (value.boolean) return false;
+    vterm_state_get_penattr(state, VTERM_ATTR_REVERSE, &value);
+    if (value.boolean) return false;
+    vterm_state_get_penattr(state, VTERM_ATTR_FOREGROUND, &value);
+    if (!VTERM_COLOR_IS_DEFAULT_FG(&value.color)) return false;
+    vterm_state_get_penattr(state, VTERM_ATTR_BACKGROUND, &value);
+    return VTERM_COLOR_IS_DEFAULT_BG(&value.color);
 }
 
 bool TerminalSession::readOnce(int timeoutMs) {

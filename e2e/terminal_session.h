@@ -128,6 +128,10 @@ class TerminalSession {
     int bells() const;
     // Lines that scrolled off the top of the screen since the start.
     int scrolledLines() const;
+    // The pen draws in the terminal's default colours, without bold or reverse.
+    bool attributesReset() const;
+    // The bytes the emulated terminal would send for the key in its present modes.
+    std::string bytesOf(TerminalKey key) const;
     // Everything the program wrote, as sent.
     const std::string& output() const;
     // The terminal modes of the pseudo-terminal as the program left them.

@@ -8,7 +8,8 @@ namespace pc::terminal {
 
 namespace {
 
-constexpr std::array<int, 4> handledSignals = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
+// SIGABRT: std::terminate and failed assertions end the program through abort().
+constexpr std::array<int, 5> handledSignals = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGABRT};
 
 SignalRestore prepared;
 volatile std::sig_atomic_t cursorRow = 1;

@@ -1,4 +1,5 @@
-// Restoring the terminal when a signal ends the program (SIGTERM, SIGHUP, SIGINT, SIGQUIT).
+// Restoring the terminal when a signal ends the program (SIGTERM, SIGHUP, SIGINT, SIGQUIT,
+// SIGABRT).
 // The handler does only what is safe inside a signal handler: it writes sequences prepared in
 // advance, sets the saved terminal modes back, and lets the signal end the process as usual.
 #pragma once

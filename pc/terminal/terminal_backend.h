@@ -3,7 +3,8 @@
 // used, never its alternate screen, so that the last page stays visible after the program ends.
 //
 // One terminal per process: open() takes it over, close() (or the destructor) leaves it as it
-// was found, and SIGTERM, SIGHUP, SIGINT and SIGQUIT restore it before the process ends.
+// was found, and SIGTERM, SIGHUP, SIGINT, SIGQUIT and SIGABRT restore it before the process
+// ends.
 #pragma once
 
 #include <map>
