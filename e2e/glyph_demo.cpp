@@ -3,8 +3,9 @@
 //
 // Keys: q ends (status 0) after a closing line, x fails (the failure report, status 1),
 // v shows or hides the cursor, b rings the bell by printing code 7, w waits for the next key by
-// polling, n throws what no guard knows, k aborts. Any other key is only shown. The argument,
-// if any, is the cursor-left code.
+// polling, n throws what no guard knows, k aborts, p prints a line. Any other key is only
+// shown. Rows 16 and 17 name drive B: and the current directory. The argument, if any, is the
+// cursor-left code.
 #include <cstdlib>
 #include <string>
 
@@ -73,6 +74,10 @@ void demo(pc::Machine& machine) {
     drawGlyphs(console);
     drawColours(console);
     drawBar(console);
+    console.locate(16, 1);
+    console.print("B: " + machine.disk.folder(pc::Drive::b).string());
+    console.locate(17, 1);
+    console.print("CD: " + machine.disk.folder(pc::Drive::current).string());
     bool cursorShown = true;
     for (int count = 1;; ++count) {
         console.locate(keyRow + 2, 1);
@@ -87,6 +92,10 @@ void demo(pc::Machine& machine) {
         if (key.is('x')) throw pc::Failure("demo failure");
         if (key.is('n')) throw 42;
         if (key.is('k')) std::abort();
+        if (key.is('p')) {
+            machine.printer.printLine("PRINTED");
+            machine.printer.endJob();
+        }
         if (key.is('v')) console.showCursor(cursorShown = !cursorShown);
         if (key.is('b')) console.print("\a");
         if (key.is('w')) {

@@ -1,6 +1,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -262,16 +263,32 @@ void expectTerminalRestored(TerminalSession& session) {
     EXPECT_EQ(session.cell(3, 2).text, "☺");
 }
 
+TEST_F(GlyphDemo, RunsInItsFolderWithDriveBAndThePrinterBesideIt) {
+    auto session = start();
+    EXPECT_EQ(session->trimmedRow(17), "CD: " + folder.string());
+    const auto driveB =
+        std::filesystem::path(demo).parent_path().parent_path() / "share" / "corvella";
+    EXPECT_EQ(session->trimmedRow(16), "B: " + driveB.lexically_normal().string());
+    EXPECT_FALSE(std::filesystem::exists(folder / "LPT1")); // nothing printed, no file
+    session->send("p");
+    ASSERT_EQ(keyShown(*session, 1), "112");
+    std::ifstream printed(folder / "LPT1", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(printed)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(bytes, "PRINTED\r\n");
+}
+
 TEST_F(GlyphDemo, LastPageStaysAfterTheEnd) {
     auto session = start();
     ASSERT_EQ(session->bytesOf(TerminalKey::up), "\x1bOA"); // the program's keypad mode
+    session->send("v"); // the cursor hidden at the end comes back
+    ASSERT_EQ(keyShown(*session, 1), "118");
     session->send("q");
     auto status = session->waitForExit();
     ASSERT_TRUE(status);
     EXPECT_TRUE(status->exited);
     EXPECT_EQ(status->code, 0);
     EXPECT_EQ(session->trimmedRow(20), "DEMO ENDED");
-    EXPECT_EQ(session->trimmedRow(12), "KEY 1: 113");
+    EXPECT_EQ(session->trimmedRow(12), "KEY 2: 113");
     expectTerminalRestored(*session);
     // The shell's prompt comes on the line after the cursor's row.
     EXPECT_EQ(session->cursorRow(), 21);
