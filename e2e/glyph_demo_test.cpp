@@ -105,6 +105,18 @@ TEST_F(GlyphDemo, ColoursAreThePcColours) {
     }
 }
 
+TEST_F(GlyphDemo, WithoutColoursReverseIsShownAsReverseVideo) {
+    SessionOptions options;
+    options.term = "vt100";
+    auto session = start(options);
+    EXPECT_EQ(session->trimmedRow(8), "NORMAL REVERSE");
+    EXPECT_FALSE(session->cell(8, 1).reverse);
+    EXPECT_TRUE(session->cell(8, 8).reverse);
+    EXPECT_TRUE(session->cell(25, 80).reverse);
+    EXPECT_EQ(session->cell(3, 2).text, "☺");
+    EXPECT_EQ(session->scrolledLines(), 0);
+}
+
 TEST_F(GlyphDemo, Row25IsFilledToColumn80WithoutScrolling) {
     auto session = start();
     EXPECT_EQ(session->row(25), "<" + std::string(78, '=') + ">");
