@@ -15,13 +15,6 @@ const std::filesystem::path demo = GLYPH_DEMO_PATH;
 
 class GlyphDemo : public ::testing::Test {
   protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/glyph_demo_XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        folder = pattern;
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
-
     std::unique_ptr<TerminalSession> start(SessionOptions options = {}) {
         options.workingDirectory = folder;
         auto session = std::make_unique<TerminalSession>(demo, options);
@@ -29,7 +22,7 @@ class GlyphDemo : public ::testing::Test {
         return session;
     }
 
-    // Sends one key and waits until the demo shows it as the next key it received.
+    // Waits until the demo shows the key it received as its count-th and returns its codes.
     static std::string keyShown(TerminalSession& session, int count) {
         std::string label = "KEY " + std::to_string(count) + ": ";
         if (!session.waitForText("READY " + std::to_string(count + 1), 14)) return "(none)";
@@ -37,7 +30,8 @@ class GlyphDemo : public ::testing::Test {
         return row.rfind(label, 0) == 0 ? row.substr(label.size()) : "(" + row + ")";
     }
 
-    std::filesystem::path folder;
+    TemporaryFolder temporary;
+    const std::filesystem::path folder = temporary.path();
 };
 
 TEST_F(GlyphDemo, EveryGlyphArrivesAsItsCharacter) {

@@ -442,6 +442,17 @@ int TerminalSession::pid() const {
     return pid_;
 }
 
+TemporaryFolder::TemporaryFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "e2e_XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+    path_ = pattern;
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
 PlainRun runWithoutTerminal(const std::filesystem::path& program,
                             const std::filesystem::path& workingDirectory) {
     int out[2];

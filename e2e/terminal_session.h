@@ -156,6 +156,20 @@ class TerminalSession {
     Emulator* emulator_ = nullptr;
 };
 
+// A fresh folder for one test (a program's current directory), removed with all it holds at
+// the end.
+class TemporaryFolder {
+  public:
+    TemporaryFolder();
+    ~TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+};
+
 struct PlainRun {
     ExitStatus status;
     std::string standardOutput;
