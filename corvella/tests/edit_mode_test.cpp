@@ -476,6 +476,16 @@ TEST(EditMode, AnEmptyFileIsEditedFromTheValuesOfANewProfile) {
     EXPECT_EQ(pc.rows(1, 22), expected);
 }
 
+TEST(EditMode, ADamagedFileGoesToTheFailureReportUntouched) {
+    const std::string damaged = "BROKEN.APL\r 95  150 \r";
+    Planner pc;
+    pc.writeFile(pc.here() / "BROKEN.APL", damaged);
+    pc.type(toEditMode).type("EBROKEN\r ");
+    EXPECT_EQ(pc.start(), 1);
+    EXPECT_EQ(pc.trimmedRow(1), "Program failure: Damaged airplane file BROKEN.APL");
+    EXPECT_EQ(pc.readFile(pc.here() / "BROKEN.APL"), damaged);
+}
+
 TEST(EditMode, NamingTheStartupFileRewritesDefaultDatAtOnce) {
     Planner pc;
     pc.writeFile(pc.here() / "OTHER.APL", otherBytes);
