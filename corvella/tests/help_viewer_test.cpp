@@ -7,6 +7,7 @@
 
 #include "corvella/shell/help_viewer.h"
 #include "pc/scripted.h"
+#include "planner_fixture.h"
 
 namespace {
 
@@ -146,6 +147,31 @@ TEST(HelpViewer, ShowsTheNotFoundLineAndReturnsAfterAKey) {
     const pc::Page& shown = help.backend.snapshots.at(0);
     EXPECT_EQ(help.rowsOf(shown, 1, 2),
               (std::vector<std::string>{"", "HELP4.OVL not found  ...any key to continue"}));
+}
+
+} // namespace
+
+namespace {
+
+TEST(HelpViewer, OpensWithHOnTheProgramControlMenuAndReturnsToIt) {
+    corvella::testing::Planner planner;
+    planner.writeFile(planner.here() / "HELP4.OVL", "Help text\r\nthrown away\r\n");
+    planner.type("P").type("H").idle(scrollPolls).snapshot().key(' ');
+    EXPECT_EQ(planner.start(), -1);
+    ASSERT_EQ(planner.backend.snapshots.size(), 1u);
+    const pc::Page& help = planner.backend.snapshots[0];
+    EXPECT_EQ(pc::testing::trimRight(help.rowText(2)), "Help text");
+    EXPECT_EQ(pc::testing::trimRight(help.rowText(25)), endLine);
+    EXPECT_EQ(planner.trimmedRow(2), "         ║*** PROGRAM CONTROL(^) MENU ***║");
+}
+
+TEST(HelpViewer, LowercaseHOnTheMenuOpensNothing) {
+    corvella::testing::Planner planner;
+    planner.writeFile(planner.here() / "HELP4.OVL", "Help text\r\nthrown away\r\n");
+    planner.type("P").type("h");
+    EXPECT_EQ(planner.start(), -1);
+    EXPECT_EQ(planner.trimmedRow(2), "         ║*** PROGRAM CONTROL(^) MENU ***║");
+    EXPECT_EQ(planner.trimmedRow(25), std::string(47, ' ') + "^Quit");
 }
 
 } // namespace
