@@ -14,7 +14,7 @@ struct CursorState {
 };
 
 class Backend {
-public:
+  public:
     virtual ~Backend() = default;
     // Brings the display up to date with the page (only what changed need be sent).
     virtual void present(const Page& page, CursorState cursor) = 0;

@@ -65,7 +65,8 @@ void Console::putByte(std::uint8_t byte) {
 }
 
 void Console::print(std::string_view cp437) {
-    for (char ch : cp437) putByte(static_cast<std::uint8_t>(ch));
+    for (char ch : cp437)
+        putByte(static_cast<std::uint8_t>(ch));
 }
 
 void Console::printLine(std::string_view cp437) {
@@ -79,12 +80,17 @@ void Console::moveToColumn(int column) {
     column_ = column;
 }
 
-void Console::beep() { backend_.bell(); }
+void Console::beep() {
+    backend_.bell();
+}
 
-void Console::cursorLeft(int count) { column_ = std::max(1, column_ - count); }
+void Console::cursorLeft(int count) {
+    column_ = std::max(1, column_ - count);
+}
 
 void Console::blank(int count) {
-    for (int i = 0; i < count; ++i) putByte(' ');
+    for (int i = 0; i < count; ++i)
+        putByte(' ');
 }
 
 void Console::flush() {

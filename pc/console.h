@@ -18,10 +18,10 @@
 namespace pc {
 
 class Console {
-public:
+  public:
     Console(Backend& backend, std::uint8_t cursorLeftCode);
 
-    void clear(); // the whole page in the colours in force; cursor to 1,1
+    void clear();       // the whole page in the colours in force; cursor to 1,1
     void clearWindow(); // the rows of the text window; cursor to its top row
     void locate(int row, int column);
     void print(std::string_view cp437);
@@ -56,7 +56,7 @@ public:
     void pause(int ms);
     void flush();
 
-private:
+  private:
     void putByte(std::uint8_t byte);
     void wrapIfPending();
 

@@ -21,7 +21,8 @@ std::string glyphToUtf8(std::uint8_t byte) {
 std::string cp437ToUtf8(std::string_view cp437) {
     std::string out;
     out.reserve(cp437.size());
-    for (char ch : cp437) out += glyphToUtf8(static_cast<std::uint8_t>(ch));
+    for (char ch : cp437)
+        out += glyphToUtf8(static_cast<std::uint8_t>(ch));
     return out;
 }
 

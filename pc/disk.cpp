@@ -60,7 +60,9 @@ bool wildcardMatch(std::string_view pattern, std::string_view text) {
     return wildcardMatch(pattern.substr(1), text.substr(1));
 }
 
-std::error_code lastError() { return {errno, std::generic_category()}; }
+std::error_code lastError() {
+    return {errno, std::generic_category()};
+}
 
 } // namespace
 
@@ -157,7 +159,8 @@ std::error_code replaceFileAtomically(const fs::path& path, std::string_view con
     while (left > 0) {
         ssize_t n = ::write(fd, data, left);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return fail(n < 0 ? lastError() : std::make_error_code(std::errc::no_space_on_device));
+        if (n <= 0)
+            return fail(n < 0 ? lastError() : std::make_error_code(std::errc::no_space_on_device));
         data += n;
         left -= static_cast<std::size_t>(n);
     }
@@ -255,7 +258,8 @@ void RecordFile::close() {
 
 std::optional<std::string> RecordFile::read(long long number, int recordLength) const {
     if (fd_ < 0 || number < 1 || recordLength <= 0) return std::nullopt;
-    auto offset = static_cast<std::uintmax_t>(number - 1) * static_cast<std::uintmax_t>(recordLength);
+    auto offset =
+        static_cast<std::uintmax_t>(number - 1) * static_cast<std::uintmax_t>(recordLength);
     if (offset + static_cast<std::uintmax_t>(recordLength) > length_) return std::nullopt;
     std::string record(static_cast<std::size_t>(recordLength), '\0');
     std::size_t got = 0;
@@ -286,7 +290,8 @@ void TextLineReader::close() {
 int TextLineReader::get() {
     if (pos_ == size_) {
         ssize_t n;
-        do n = ::read(fd_, buffer_, sizeof buffer_);
+        do
+            n = ::read(fd_, buffer_, sizeof buffer_);
         while (n < 0 && errno == EINTR);
         if (n <= 0) return -1;
         size_ = static_cast<std::size_t>(n);
@@ -321,7 +326,8 @@ std::optional<std::vector<std::string>> readTextLines(const fs::path& path, std:
     TextLineReader reader(maxLength);
     if (!reader.open(path)) return std::nullopt;
     std::vector<std::string> lines;
-    while (auto line = reader.next()) lines.push_back(std::move(*line));
+    while (auto line = reader.next())
+        lines.push_back(std::move(*line));
     return lines;
 }
 

@@ -29,7 +29,7 @@ struct DirectoryEntry {
 };
 
 class Disk {
-public:
+  public:
     Disk(std::filesystem::path current, std::filesystem::path driveB);
 
     const std::filesystem::path& folder(Drive drive) const {
@@ -58,7 +58,7 @@ public:
     std::vector<DirectoryEntry> list(std::string_view pattern) const;
     std::uintmax_t bytesFree() const;
 
-private:
+  private:
     std::filesystem::path current_;
     std::filesystem::path driveB_;
 };
@@ -68,7 +68,7 @@ std::error_code replaceFileAtomically(const std::filesystem::path& path, std::st
 
 // Fixed-length records read by number (the first record is number 1).
 class RecordFile {
-public:
+  public:
     RecordFile() = default;
     ~RecordFile() { close(); }
     RecordFile(const RecordFile&) = delete;
@@ -81,7 +81,7 @@ public:
     // The record, or nothing when it lies outside the file (a partial record counts as absent).
     std::optional<std::string> read(long long number, int recordLength) const;
 
-private:
+  private:
     int fd_ = -1;
     std::uintmax_t length_ = 0;
 };
@@ -89,7 +89,7 @@ private:
 // A text file read line by line: a line ends at CR LF or at a lone LF, a Ctrl-Z ends the data,
 // and a line longer than maxLength keeps its first maxLength bytes.
 class TextLineReader {
-public:
+  public:
     explicit TextLineReader(std::size_t maxLength = 4096) : maxLength_(maxLength) {}
     ~TextLineReader() { close(); }
     TextLineReader(const TextLineReader&) = delete;
@@ -99,7 +99,7 @@ public:
     void close();
     std::optional<std::string> next();
 
-private:
+  private:
     int get();
 
     int fd_ = -1;
@@ -117,7 +117,7 @@ std::optional<std::vector<std::string>> readTextLines(const std::filesystem::pat
 
 // A file read as raw bytes in chunks.
 class ChunkFile {
-public:
+  public:
     ChunkFile() = default;
     ~ChunkFile() { close(); }
     ChunkFile(const ChunkFile&) = delete;
@@ -129,7 +129,7 @@ public:
     // Up to size bytes from the current position; 0 at the end.
     std::size_t read(char* into, std::size_t size);
 
-private:
+  private:
     int fd_ = -1;
     std::uintmax_t length_ = 0;
 };

@@ -7,7 +7,7 @@
 namespace pc {
 
 class Failure : public std::runtime_error {
-public:
+  public:
     explicit Failure(const std::string& what) : std::runtime_error(what) {}
 };
 
@@ -16,6 +16,8 @@ struct ProgramExit {
     int status = 0;
 };
 
-[[noreturn]] inline void endProgram(int status = 0) { throw ProgramExit{status}; }
+[[noreturn]] inline void endProgram(int status = 0) {
+    throw ProgramExit{status};
+}
 
 } // namespace pc

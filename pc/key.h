@@ -23,9 +23,9 @@ struct Key {
 };
 
 namespace keys {
-inline constexpr char ctrlA = 1, ctrlC = 3, ctrlD = 4, ctrlE = 5, ctrlF = 6, ctrlL = 12,
-                      enter = 13, ctrlN = 14, ctrlQ = 17, ctrlR = 18, ctrlS = 19, ctrlW = 23,
-                      ctrlX = 24, ctrlY = 25, ctrlZ = 26, escape = 27, backspace = 8, tab = 9;
+inline constexpr char ctrlA = 1, ctrlC = 3, ctrlD = 4, ctrlE = 5, ctrlF = 6, ctrlL = 12, enter = 13,
+                      ctrlN = 14, ctrlQ = 17, ctrlR = 18, ctrlS = 19, ctrlW = 23, ctrlX = 24,
+                      ctrlY = 25, ctrlZ = 26, escape = 27, backspace = 8, tab = 9;
 inline constexpr std::uint8_t home = 71, up = 72, pageUp = 73, left = 75, right = 77, end = 79,
                               down = 80, pageDown = 81, insert = 82, del = 83, f1 = 59, f10 = 68;
 } // namespace keys

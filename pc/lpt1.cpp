@@ -43,7 +43,8 @@ PrinterStatus Lpt1Port::write(std::string_view bytes) {
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
             pollfd waiting{fd_, POLLOUT, 0};
             int ready;
-            do ready = ::poll(&waiting, 1, timeOutMs);
+            do
+                ready = ::poll(&waiting, 1, timeOutMs);
             while (ready < 0 && errno == EINTR);
             if (ready == 0) return PrinterStatus::timeOut;
             if (ready < 0 || (waiting.revents & (POLLERR | POLLHUP)))

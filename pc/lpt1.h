@@ -9,7 +9,7 @@
 namespace pc {
 
 class Lpt1Port : public PrinterPort {
-public:
+  public:
     explicit Lpt1Port(std::filesystem::path path) : path_(std::move(path)) {}
     ~Lpt1Port() override { close(); }
 
@@ -20,7 +20,7 @@ public:
     // How long a write may make no progress before it counts as a time-out.
     static constexpr int timeOutMs = 5000;
 
-private:
+  private:
     std::filesystem::path path_;
     int fd_ = -1;
 };

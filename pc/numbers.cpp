@@ -9,24 +9,29 @@ namespace pc {
 
 namespace {
 
-bool isDigit(char ch) { return ch >= '0' && ch <= '9'; }
+bool isDigit(char ch) {
+    return ch >= '0' && ch <= '9';
+}
 
 // The length of the longest prefix of text that is a number by the typed grammar, or 0.
 std::size_t numberPrefix(std::string_view text) {
     std::size_t i = 0;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
     std::size_t digits = 0;
-    while (i < text.size() && isDigit(text[i])) ++i, ++digits;
+    while (i < text.size() && isDigit(text[i]))
+        ++i, ++digits;
     if (i < text.size() && text[i] == '.') {
         ++i;
-        while (i < text.size() && isDigit(text[i])) ++i, ++digits;
+        while (i < text.size() && isDigit(text[i]))
+            ++i, ++digits;
     }
     if (digits == 0) return 0;
     if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
         std::size_t j = i + 1;
         if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
         std::size_t exponentDigits = 0;
-        while (j < text.size() && isDigit(text[j])) ++j, ++exponentDigits;
+        while (j < text.size() && isDigit(text[j]))
+            ++j, ++exponentDigits;
         if (exponentDigits > 0) i = j;
     }
     return i;
@@ -103,7 +108,8 @@ void roundDecimal(const Decimal& d, int decimals, std::string& integer, std::str
     std::vector<int> kept(grid.begin(), grid.begin() + width);
     if (guard >= 5) {
         int i = width - 1;
-        while (i >= 0 && kept[static_cast<std::size_t>(i)] == 9) kept[static_cast<std::size_t>(i--)] = 0;
+        while (i >= 0 && kept[static_cast<std::size_t>(i)] == 9)
+            kept[static_cast<std::size_t>(i--)] = 0;
         if (i >= 0)
             ++kept[static_cast<std::size_t>(i)];
         else
@@ -112,7 +118,8 @@ void roundDecimal(const Decimal& d, int decimals, std::string& integer, std::str
     int integerDigits = static_cast<int>(kept.size()) - decimals;
     integer.clear();
     fraction.clear();
-    for (int i = 0; i < integerDigits; ++i) integer += static_cast<char>('0' + kept[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < integerDigits; ++i)
+        integer += static_cast<char>('0' + kept[static_cast<std::size_t>(i)]);
     for (int i = integerDigits; i < static_cast<int>(kept.size()); ++i)
         fraction += static_cast<char>('0' + kept[static_cast<std::size_t>(i)]);
     auto first = integer.find_first_not_of('0');
@@ -146,7 +153,8 @@ std::optional<float> parseNumber(std::string_view text) {
 }
 
 float numericValue(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
     std::size_t length = numberPrefix(text);
     if (length == 0) return 0;
     return convert(text.substr(0, length)).value_or(0.0f);
@@ -171,7 +179,8 @@ std::string plainNumber(float value) {
         if (n > 1) out += "." + d.digits.substr(1);
         int exponent = e + n - 1;
         char buffer[16];
-        std::snprintf(buffer, sizeof buffer, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+        std::snprintf(buffer, sizeof buffer, "E%c%02d", exponent < 0 ? '-' : '+',
+                      std::abs(exponent));
         out += buffer;
     }
     return out + " ";
@@ -184,7 +193,8 @@ std::string numericFieldTemplate(std::string_view pattern, std::initializer_list
     std::size_t i = 0;
     while (i < pattern.size()) {
         char ch = pattern[i];
-        bool fieldStart = ch == '#' || (ch == '.' && i + 1 < pattern.size() && pattern[i + 1] == '#');
+        bool fieldStart =
+            ch == '#' || (ch == '.' && i + 1 < pattern.size() && pattern[i + 1] == '#');
         if (fieldStart) {
             if (lastPlaced || value == values.end()) break;
             int before = 0, after = 0;
@@ -216,6 +226,8 @@ std::string numericFieldTemplate(std::string_view pattern, std::initializer_list
     return out;
 }
 
-float roundHalfUp(float x) { return std::floor(x + 0.5f); }
+float roundHalfUp(float x) {
+    return std::floor(x + 0.5f);
+}
 
 } // namespace pc

@@ -6,21 +6,26 @@ namespace pc {
 
 void Page::fillRows(int top, int bottom, Cell cell) {
     for (int r = top; r <= bottom; ++r)
-        for (int c = 1; c <= screenColumns; ++c) at(r, c) = cell;
+        for (int c = 1; c <= screenColumns; ++c)
+            at(r, c) = cell;
 }
 
 void Page::scrollUp(int top, int bottom, Cell blank) {
     for (int r = top; r < bottom; ++r)
-        for (int c = 1; c <= screenColumns; ++c) at(r, c) = at(r + 1, c);
+        for (int c = 1; c <= screenColumns; ++c)
+            at(r, c) = at(r + 1, c);
     fillRows(bottom, bottom, blank);
 }
 
 std::string Page::rowBytes(int row) const {
     std::string bytes;
-    for (int c = 1; c <= screenColumns; ++c) bytes += static_cast<char>(at(row, c).byte);
+    for (int c = 1; c <= screenColumns; ++c)
+        bytes += static_cast<char>(at(row, c).byte);
     return bytes;
 }
 
-std::string Page::rowText(int row) const { return cp437ToUtf8(rowBytes(row)); }
+std::string Page::rowText(int row) const {
+    return cp437ToUtf8(rowBytes(row));
+}
 
 } // namespace pc

@@ -27,7 +27,7 @@ struct Cell {
 };
 
 class Page {
-public:
+  public:
     // Rows and columns count from 1.
     Cell& at(int row, int column) { return cells_[index(row, column)]; }
     const Cell& at(int row, int column) const { return cells_[index(row, column)]; }
@@ -40,7 +40,7 @@ public:
     std::string rowText(int row) const;
     bool operator==(const Page&) const = default;
 
-private:
+  private:
     static int index(int row, int column) { return (row - 1) * screenColumns + (column - 1); }
     std::array<Cell, screenRows * screenColumns> cells_{};
 };

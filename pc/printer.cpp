@@ -35,7 +35,9 @@ bool Printer::printLine(std::string_view text) {
     return send(printerCodes::lineEnd);
 }
 
-bool Printer::sendControl(std::string_view bytes) { return send(bytes); }
+bool Printer::sendControl(std::string_view bytes) {
+    return send(bytes);
+}
 
 void Printer::endJob() {
     if (open_) port_.close();

@@ -10,7 +10,7 @@ namespace pc {
 enum class PrinterStatus { ok, timeOut, deviceFault, unavailable };
 
 class PrinterPort {
-public:
+  public:
     virtual ~PrinterPort() = default;
     virtual PrinterStatus open() = 0;
     virtual PrinterStatus write(std::string_view bytes) = 0;
@@ -25,7 +25,7 @@ inline constexpr std::string_view lineEnd = "\r\n";
 } // namespace printerCodes
 
 class Printer {
-public:
+  public:
     explicit Printer(PrinterPort& port) : port_(port) {}
     ~Printer() { endJob(); }
     Printer(const Printer&) = delete;
@@ -42,7 +42,7 @@ public:
     PrinterStatus status() const { return status_; }
     void endJob();
 
-private:
+  private:
     bool send(std::string_view bytes);
 
     PrinterPort& port_;

@@ -72,9 +72,9 @@ fs::path makeRoot() {
 } // namespace
 
 ScriptedMachine::ScriptedMachine(std::uint8_t cursorLeftCode)
-    : root(makeRoot()), currentDir(root / "here"), driveBDir(root / "driveB"),
-      printer(printerPort), console(backend, cursorLeftCode), disk(currentDir, driveBDir),
-      machine{console, printer, disk} {}
+    : root(makeRoot()), currentDir(root / "here"), driveBDir(root / "driveB"), printer(printerPort),
+      console(backend, cursorLeftCode),
+      disk(currentDir, driveBDir), machine{console, printer, disk} {}
 
 ScriptedMachine::~ScriptedMachine() {
     std::error_code ec;
@@ -130,17 +130,23 @@ int ScriptedMachine::run(const Program& program) {
 }
 
 std::string trimRight(std::string text) {
-    while (!text.empty() && text.back() == ' ') text.pop_back();
+    while (!text.empty() && text.back() == ' ')
+        text.pop_back();
     return text;
 }
 
-std::string ScriptedMachine::row(int number) const { return console.page().rowText(number); }
+std::string ScriptedMachine::row(int number) const {
+    return console.page().rowText(number);
+}
 
-std::string ScriptedMachine::trimmedRow(int number) const { return trimRight(row(number)); }
+std::string ScriptedMachine::trimmedRow(int number) const {
+    return trimRight(row(number));
+}
 
 std::vector<std::string> ScriptedMachine::rows(int first, int last) const {
     std::vector<std::string> out;
-    for (int r = first; r <= last; ++r) out.push_back(trimmedRow(r));
+    for (int r = first; r <= last; ++r)
+        out.push_back(trimmedRow(r));
     return out;
 }
 

@@ -23,7 +23,7 @@ namespace pc::testing {
 struct ScriptEnded {};
 
 class ScriptedBackend : public Backend {
-public:
+  public:
     struct Step {
         enum Kind { key, idle, snapshot } kind = key;
         Key value;
@@ -45,7 +45,7 @@ public:
 };
 
 class CapturePrinterPort : public PrinterPort {
-public:
+  public:
     PrinterStatus open() override;
     PrinterStatus write(std::string_view bytes) override;
     void close() override { isOpen = false; }
@@ -61,7 +61,7 @@ public:
 };
 
 class ScriptedMachine {
-public:
+  public:
     explicit ScriptedMachine(std::uint8_t cursorLeftCode = mainProgramCursorLeft);
     ~ScriptedMachine();
     ScriptedMachine(const ScriptedMachine&) = delete;
@@ -80,7 +80,7 @@ public:
     // when the script ran out.
     int run(const Program& program);
 
-    std::string row(int number) const; // the row as UTF-8 glyphs, all 80 columns
+    std::string row(int number) const;        // the row as UTF-8 glyphs, all 80 columns
     std::string trimmedRow(int number) const; // the same without trailing blanks
     std::vector<std::string> rows(int first, int last) const;
     const Page& page() const { return console.page(); }

@@ -11,14 +11,22 @@ struct PlainCase {
 
 TEST(PlainNumber, FollowsTheSevenDigitRules) {
     const PlainCase cases[] = {
-        {95, " 95 "},           {1.5f, " 1.5 "},       {13.0f / 60, " .2166667 "},
-        {0, " 0 "},             {-3, "-3 "},           {10000000, " 1E+07 "},
+        {95, " 95 "},
+        {1.5f, " 1.5 "},
+        {13.0f / 60, " .2166667 "},
+        {0, " 0 "},
+        {-3, "-3 "},
+        {10000000, " 1E+07 "},
         {0.008333333f, " 8.333333E-03 "},
         // 0.5 / 60 as a float is 0.0083333337..., whose seventh digit rounds up.
-        {0.5f / 60, " 8.333334E-03 "}, {10.0f / 60, " .1666667 "}, {8.0f / 60, " .1333333 "},
-        {150, " 150 "},         {1234567, " 1234567 "},
+        {0.5f / 60, " 8.333334E-03 "},
+        {10.0f / 60, " .1666667 "},
+        {8.0f / 60, " .1333333 "},
+        {150, " 150 "},
+        {1234567, " 1234567 "},
     };
-    for (const auto& c : cases) EXPECT_EQ(pc::plainNumber(c.value), c.text) << c.value;
+    for (const auto& c : cases)
+        EXPECT_EQ(pc::plainNumber(c.value), c.text) << c.value;
 }
 
 struct FieldCase {

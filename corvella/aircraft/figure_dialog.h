@@ -1,0 +1,38 @@
+// The dialog that changes one of the nine figures: the old value shown with a template, the
+// hint "...Hit <RET> for no change", then the new value typed over a shaded field. Typing 0
+// (or an empty line) leaves the figure as it was. Fuel and burns are typed in pounds when the
+// fuel unit is pounds, and burns per hour; they are held in gallons and gallons per minute.
+//
+// PRIMARY DEFAULTS, EDIT MODE and the OPTIONS menu use it with their own rows, hint column,
+// templates and target figures.
+#pragma once
+
+#include <string_view>
+
+#include "corvella/aircraft/airplane_profile.h"
+#include "corvella/shell/planner_flags.h"
+#include "pc/console.h"
+
+namespace corvella {
+
+struct FigureDialogLayout {
+    // The old-value line starts here; 0 means at the cursor.
+    int row = 0;
+    int hintColumn = 44;
+};
+
+// The two values an old-value template of the figure shows (the second may be unused).
+struct FigureValues {
+    float first = 0;
+    float second = 0;
+};
+FigureValues figureValues(const PerformanceFigures& figures, Figure figure, float fuelDensity);
+
+// Runs the dialog and changes the figure unless the typed value comes to 0.
+void changeFigure(pc::Console& console, const PlannerFlags& flags, PerformanceFigures& figures,
+                  Figure figure, std::string_view oldTemplate, FigureDialogLayout layout);
+
+// "New TAS CLIMB = " and the like.
+std::string_view newFigureText(Figure figure);
+
+} // namespace corvella

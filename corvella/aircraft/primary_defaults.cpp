@@ -1,0 +1,199 @@
+// PRIMARY DEFAULTS: the home screen, with the airplane in use and its nine figures.
+#include "corvella/aircraft/figure_dialog.h"
+#include "corvella/shell/screen.h"
+#include "pc/cp437.h"
+#include "pc/lineentry.h"
+#include "pc/numbers.h"
+
+namespace corvella {
+
+using namespace pc::literals;
+
+namespace {
+
+// Pounds from this value up are shown as whole pounds in four positions.
+constexpr float largestTenthsPounds = 999.49f;
+
+std::string_view blockFuelTemplate(float pounds) {
+    return pounds <= largestTenthsPounds
+               ? " <E> FUELonBOARD = ###.#/###.# (Gal/Lbs)   ...Fuel at blocks"
+               : " <E> FUELonBOARD = ###.#/ #### (Gal/Lbs)   ...Fuel at blocks";
+}
+
+void printFuelUnitRow(pc::Console& console, const PlannerFlags& flags) {
+    console.locate(6, 1);
+    console.print("       Enter all speeds in KNOTS, fuel in ");
+    console.print(flags.fuelUnitWord());
+    console.print(" (^F for ");
+    console.print(flags.otherFuelUnitWord());
+    console.print(")");
+}
+
+void printPrompt(pc::Console& console) {
+    console.locate(23, 1);
+    console.print("...Choice: ?");
+    console.cursorLeft();
+}
+
+void drawFigures(pc::Console& console, const PerformanceFigures& f, float density) {
+    auto line = [&](std::string_view pattern, float a, float b) {
+        console.printLine(pc::numericFieldTemplate(pattern, {a, b}));
+    };
+    line(" <A> TAS   CLIMB = ###.#/###.# (Kts/Mph)   ...Average value for climb", f.tasClimb,
+         f.tasClimb * 1.15f);
+    line(" <B> TAS  CRUISE = ###.#/###.# (Kts/Mph)   ...Value for planned altitude", f.tasCruise,
+         f.tasCruise * 1.15f);
+    line(" <C> RATEofCLIMB =####         (Fpm)       ...Average value for climb", f.rateOfClimb, 0);
+    line(" <D> RATEofDSCNT =####         (Fpm)       ...Average value for descent", f.rateOfDescent,
+         0);
+    float pounds = f.blockFuel * density;
+    if (pounds <= largestTenthsPounds)
+        line(blockFuelTemplate(pounds), f.blockFuel, pounds);
+    else
+        line(blockFuelTemplate(pounds), f.blockFuel, pc::roundHalfUp(pounds));
+    line(" <F> FUEL   TAXI =  ##.#/###.# (Gal/Lbs)   ...Fuel used for taxi only", f.fuelTaxi,
+         f.fuelTaxi * density);
+    float climb = f.burnClimb * 60, cruise = f.burnCruise * 60, descent = f.burnDescent * 60;
+    line(" <G> BURN  CLIMB = ###.#/###.# (Gph/Pph)   ...Average value for climb", climb,
+         climb * density);
+    line(" <H> BURN CRUISE = ###.#/###.# (Gph/Pph)   ...Value for planned altitude", cruise,
+         cruise * density);
+    line(" <I> BURN  DSCNT = ###.#/###.# (Gph/Pph)   ...For descent @ cruise speed", descent,
+         descent * density);
+}
+
+void drawScreen(pc::Console& console, ProgramState& state) {
+    console.clear();
+    console.printLine("                      ╔═════════════════════════╗"_cp);
+    console.print("  ");
+    console.reverse();
+    console.print(state.presentAirplane.name);
+    console.normal();
+    console.moveToColumn(23);
+    console.print("║*** PRIMARY  DEFAULTS ***║    Wind toggle is ("_cp);
+    console.print(state.flags.windToggle);
+    console.printLine(")");
+    console.printLine(" <L>ist files         ╚═════════════════════════╝"_cp);
+    console.printLine("                   Use UPPERcase for ALL menu choices");
+    console.printLine("            <ESC>ape normally returns program to this screen ");
+    printFuelUnitRow(console, state.flags);
+    console.lineEnd();
+    console.lineEnd();
+    drawFigures(console, state.presentAirplane.figures, state.flags.fuelDensity);
+    console.lineEnd();
+    console.printLine("Enter letter to change (or)...");
+    console.printLine(" <P>ROGRAM CONTROL MENU                    ...Data file control toggles");
+    console.printLine(" <W>ind Entry Screen                       ...Winds aloft entry & toggle");
+    console.printLine(" <RET>urn for Waypoint Entry Screen        ...Enter waypoints & cruise alt");
+    state.controlKeyBar.showOnly(
+        {ControlKey::density, ControlKey::fuel, ControlKey::quit, ControlKey::wind});
+    drawControlKeyBar(console, state.controlKeyBar);
+    printPrompt(console);
+}
+
+void blankRow(pc::Console& console, int row) {
+    console.locate(row, 1);
+    console.blank(78);
+}
+
+void switchFuelUnit(pc::Console& console, PlannerFlags& flags) {
+    flags.fuelInPounds = !flags.fuelInPounds;
+    console.locate(23, 1);
+    console.print("Enter all fuel in ");
+    console.print(flags.fuelUnitWord());
+    console.print(", fuel on FLIGHT PLAN will be displayed in ");
+    console.print(flags.fuelUnitWord());
+    console.lineEnd();
+    printFuelUnitRow(console, flags);
+    console.locate(24, 1);
+    console.print("...any key to continue");
+    console.waitAnyKey();
+    blankRow(console, 23);
+    blankRow(console, 24);
+}
+
+void changeFuelDensity(pc::Console& console, PlannerFlags& flags) {
+    console.print(
+        pc::numericFieldTemplate("Present FUEL DENSITY is #.##  Ppg", {flags.fuelDensity}));
+    console.moveToColumn(44);
+    console.printLine("...Hit <RET> for no change");
+    console.print("Enter new FUEL DENSITY: ");
+    console.print("▒▒▒▒▒"_cp);
+    console.cursorLeft(5);
+    float typed = pc::enterNumber(console, "");
+    // A density of 0 or below would make every pound figure meaningless: it changes nothing.
+    if (typed > 0) flags.fuelDensity = typed;
+}
+
+std::string_view primaryOldTemplate(Figure figure, const ProgramState& state) {
+    switch (figure) {
+    case Figure::tasClimb:
+        return "Old TAS CLIMB = ###  /###    Kts/Mph";
+    case Figure::tasCruise:
+        return "Old TAS CRUISE = ###  /###    Kts/Mph";
+    case Figure::rateOfClimb:
+        return "Old RATEofCLIMB = ####  Fpm";
+    case Figure::rateOfDescent:
+        return "Old RATEofDSCNT = ####  Fpm";
+    case Figure::blockFuel:
+        return state.presentAirplane.figures.blockFuel * state.flags.fuelDensity <=
+                       largestTenthsPounds
+                   ? "Old FUELonBOARD = ###.#/###.#  Gal/Lbs"
+                   : "Old FUELonBOARD = ###.#/ ####  Gal/Lbs";
+    case Figure::fuelTaxi:
+        return "Old FUEL TAXI =  ##.#/###.#  Gal/Lbs";
+    case Figure::burnClimb:
+        return "Old BURN CLIMB = ###.#/###.#  Gph/Pph";
+    case Figure::burnCruise:
+        return "Old BURN CRUISE = ###.#/###.#  Gph/Pph";
+    case Figure::burnDescent:
+        return "Old BURN DSCNT = ###.#/###.#  Gph/Pph";
+    }
+    return {};
+}
+
+} // namespace
+
+Screen showPrimaryDefaults(pc::Machine& machine, ProgramState& state) {
+    pc::Console& console = machine.console;
+    drawScreen(console, state);
+    pc::Key key = console.waitAnyKey();
+    for (;;) {
+        if (key.is('Q') || key.is('q') || key.is(pc::keys::ctrlQ)) {
+            confirmQuit(machine);
+        } else if (key.present && key.code >= 'a' && key.code <= 'z') {
+            console.locate(23, 1);
+            console.beep();
+            console.print("Use UPPERcase for ALL menu selections      ...hit <RET>urn to continue");
+            while (!console.waitAnyKey().is(pc::keys::enter)) {
+            }
+            blankRow(console, 23);
+            key = console.waitAnyKey();
+            continue;
+        } else if (key.is(pc::keys::ctrlF)) {
+            switchFuelUnit(console, state.flags);
+            printPrompt(console);
+            key = console.waitAnyKey();
+            continue;
+        } else {
+            console.locate(23, 1);
+            if (key.present && !key.isExtended() && key.code >= 'A' && key.code <= 'I') {
+                auto figure = static_cast<Figure>(key.code - 'A');
+                changeFigure(console, state.flags, state.presentAirplane.figures, figure,
+                             primaryOldTemplate(figure, state), {23, 44});
+            } else if (key.is(pc::keys::ctrlD)) {
+                changeFuelDensity(console, state.flags);
+            } else if (key.is('L')) {
+                state.fuelUnitBeforeList = state.flags.fuelInPounds;
+                return Screen::airplaneFileList;
+            }
+        }
+        blankRow(console, 23);
+        blankRow(console, 24);
+        state.planFigures = state.presentAirplane.figures;
+        drawScreen(console, state);
+        key = console.waitAnyKey();
+    }
+}
+
+} // namespace corvella

@@ -1,0 +1,28 @@
+// The switches of one run of the planner.
+#pragma once
+
+#include <string>
+
+namespace corvella {
+
+struct PlannerFlags {
+    std::string windToggle = "OFF";
+    float fuelDensity = 6.0f; // pounds per US gallon
+    bool fuelInPounds = false;
+    // Data-file toggles: "ON", "OFF", or empty until an airplane file has been loaded.
+    std::string latLonVarToggle;
+    std::string navaidsToggle;
+    std::string airport1Toggle;
+    std::string airportXToggle;
+    std::string yourDataToggle;
+    std::string writeYourDataToggle;
+    bool condensedPrint = false;
+    bool windReturnToMoreOptions = false;
+    bool windReturnToOptions = false;
+    bool routeSaveRequested = false;
+
+    const char* fuelUnitWord() const { return fuelInPounds ? "POUNDS" : "GALLONS"; }
+    const char* otherFuelUnitWord() const { return fuelInPounds ? "GALLONS" : "POUNDS"; }
+};
+
+} // namespace corvella

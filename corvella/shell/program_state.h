@@ -1,0 +1,34 @@
+// Everything one run of the planner holds, from start-up to quit. A restart replaces it whole
+// with a fresh value.
+#pragma once
+
+#include <string>
+
+#include "corvella/aircraft/airplane_profile.h"
+#include "corvella/shell/control_key_bar.h"
+#include "corvella/shell/planner_flags.h"
+#include "corvella/waypoints/pending_user_waypoints.h"
+#include "corvella/waypoints/waypoint.h"
+
+namespace corvella {
+
+struct ProgramState {
+    PlannerFlags flags;
+    AirplaneProfile presentAirplane;
+    std::string startupFileName;
+    PlanFigures planFigures;
+    // The next plan computation starts with the climb.
+    bool climbInProgress = true;
+    bool windsMatched = false;
+    Route route;
+    PendingUserWaypoints pendingUserWaypoints;
+    bool airplaneFileRewritten = false;
+    bool fuelUnitBeforeList = false;
+    ControlKeyBar controlKeyBar;
+};
+
+// Makes a read airplane file the airplane in use: its name and figures, and its toggles
+// copied into the flags.
+void useAirplane(ProgramState& state, const AirplaneProfile& profile);
+
+} // namespace corvella

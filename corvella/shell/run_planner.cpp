@@ -1,0 +1,50 @@
+#include "corvella/shell/screen.h"
+
+#include "pc/failure.h"
+
+namespace corvella {
+
+Screen enterPrimaryDefaults(pc::Machine&, ProgramState& state) {
+    state.planFigures = state.presentAirplane.figures;
+    state.climbInProgress = true;
+    state.windsMatched = false;
+    state.pendingUserWaypoints.nextSlot = 1;
+    return Screen::showPrimaryDefaults;
+}
+
+void confirmQuit(pc::Machine& machine) {
+    pc::Console& console = machine.console;
+    console.clear();
+    console.locate(12, 30);
+    console.print("QUIT PROGRAM? (Y/N)");
+    pc::Key key = console.waitAnyKey();
+    if (key.is('Y') || key.is('y')) {
+        console.setColours(pc::normalColours);
+        console.clear();
+        pc::endProgram(0);
+    }
+}
+
+void runPlanner(pc::Machine& machine) {
+    ProgramState state;
+    Screen next = startProgram(machine, state);
+    for (;;) {
+        switch (next) {
+        case Screen::enterPrimaryDefaults:
+            next = enterPrimaryDefaults(machine, state);
+            break;
+        case Screen::showPrimaryDefaults:
+            next = showPrimaryDefaults(machine, state);
+            break;
+        case Screen::airplaneFileList:
+            next = airplaneFileList(machine, state);
+            break;
+        case Screen::restart:
+            state = ProgramState{};
+            next = startProgram(machine, state);
+            break;
+        }
+    }
+}
+
+} // namespace corvella

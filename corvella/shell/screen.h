@@ -1,0 +1,29 @@
+// The main screens of the planner. Each screen runs until it is left and returns the screen to
+// go to next; the dispatcher loop runs them, so screens never call one another in a chain that
+// grows with use.
+#pragma once
+
+#include "corvella/shell/program_state.h"
+#include "pc/runtime.h"
+
+namespace corvella {
+
+enum class Screen {
+    enterPrimaryDefaults, // refreshes the plan's figures and markers, then PRIMARY DEFAULTS
+    showPrimaryDefaults,  // PRIMARY DEFAULTS with the state unchanged
+    airplaneFileList,
+    restart,
+};
+
+Screen startProgram(pc::Machine& machine, ProgramState& state);
+Screen enterPrimaryDefaults(pc::Machine& machine, ProgramState& state);
+Screen showPrimaryDefaults(pc::Machine& machine, ProgramState& state);
+Screen airplaneFileList(pc::Machine& machine, ProgramState& state);
+
+// The quit question: returns only when the user does not quit.
+void confirmQuit(pc::Machine& machine);
+
+// The whole planner: start-up, then the screens until the user quits.
+void runPlanner(pc::Machine& machine);
+
+} // namespace corvella

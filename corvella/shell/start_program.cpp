@@ -1,0 +1,86 @@
+#include "corvella/aircraft/airplane_file.h"
+#include "corvella/shell/screen.h"
+#include "pc/cp437.h"
+
+namespace corvella {
+
+using namespace pc::literals;
+
+namespace {
+
+void showTitlePanel(pc::Console& console) {
+    static constexpr std::string_view lines[] = {
+        "   ╔═════════════════════════════════════════════════════════════════════╗"_cp,
+        "   ║                                                                     ║"_cp,
+        "   ║                          CORVELLA vers 4.1                          ║"_cp,
+        "   ║                                                                     ║"_cp,
+        "   ║             point to point aeroplane navigation program             ║"_cp,
+        "   ║                                                                     ║"_cp,
+        "   ╚═════════════════════════════════════════════════════════════════════╝"_cp,
+        "                                   WARNING",
+        "   THIS  PROGRAM  SHOULD  NOT BE USED AS A PRIMARY  SOURCE  OF  NAVIGATION ",
+        "   INFORMATION. Although this program including its equations, algorithms, ",
+        "   and data base have been extensively checked and tested, there is always ",
+        "   the  possibility of an undetected bug,  an error in the data  base,  an ",
+        "   incorrect waypoint being used, errors introduced by rounding, etc. This ",
+        "   program  is intended for use in VFR flight planning and should never be ",
+        "   substituted for approved charts and performance data. It is recommended ",
+        "   that you print out and read the Users Manual before using this program. ",
+        "   To print-out the Users Manual automatically: return to your DOS prompt,",
+        "   turn on your printer with CTRL-P, then enter TYPE MANUAL4 <RET>.",
+    };
+    for (auto line : lines)
+        console.printLine(line);
+    console.print("   <ESC> to pause...                                ...any key to continue");
+}
+
+// Waits for a key for 9001 empty polls at most; <ESC> then holds the panel until one more key.
+void waitOnTitlePanel(pc::Console& console) {
+    int emptyPolls = 0;
+    for (;;) {
+        pc::Key key = console.pollKey();
+        if (key.present) {
+            if (key.is(pc::keys::escape)) console.waitAnyKey();
+            return;
+        }
+        if (++emptyPolls > 9000) return;
+    }
+}
+
+void explainMissingFiles(pc::Console& console) {
+    console.clear();
+    console.locate(12, 1);
+    console.printLine("   The file DEFAULT.DAT, or the Airplane file (.APL) which it points to,");
+    console.printLine("   was not found.   Select the <L>ist option from the  PRIMARY DEFAULTS");
+    console.printLine("   screen (the next screen).   Then select the <E>dit option and follow");
+    console.printLine("   the  instructions  to create an Airplane  file or to  designate  one");
+    console.print("   Airplane file as the Start-up (default) file  ...any key to continue");
+    console.waitAnyKey();
+}
+
+} // namespace
+
+Screen startProgram(pc::Machine& machine, ProgramState& state) {
+    pc::Console& console = machine.console;
+    console.normal();
+    console.clear();
+    showTitlePanel(console);
+    waitOnTitlePanel(console);
+
+    state.flags = PlannerFlags{};
+    bool loaded = false;
+    if (auto item = readStartupFile(machine.disk)) {
+        state.startupFileName = normaliseAirplaneFileName(*item);
+        // A start-up file that cannot be read whole is treated as missing.
+        auto result = readAirplaneFile(machine.disk, state.startupFileName);
+        if (result.outcome == ReadOutcome::read) {
+            useAirplane(state, result.profile);
+            loaded = true;
+        }
+    }
+    if (!loaded) explainMissingFiles(console);
+    state.controlKeyBar.reset();
+    return Screen::enterPrimaryDefaults;
+}
+
+} // namespace corvella

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "planner_fixture.h"
+
+namespace corvella {
+namespace {
+
+using testing::Planner;
+
+const std::vector<std::string> titlePanel = {
+    "   ╔═════════════════════════════════════════════════════════════════════╗",
+    "   ║                                                                     ║",
+    "   ║                          CORVELLA vers 4.1                          ║",
+    "   ║                                                                     ║",
+    "   ║             point to point aeroplane navigation program             ║",
+    "   ║                                                                     ║",
+    "   ╚═════════════════════════════════════════════════════════════════════╝",
+    "                                   WARNING",
+    "   THIS  PROGRAM  SHOULD  NOT BE USED AS A PRIMARY  SOURCE  OF  NAVIGATION",
+    "   INFORMATION. Although this program including its equations, algorithms,",
+    "   and data base have been extensively checked and tested, there is always",
+    "   the  possibility of an undetected bug,  an error in the data  base,  an",
+    "   incorrect waypoint being used, errors introduced by rounding, etc. This",
+    "   program  is intended for use in VFR flight planning and should never be",
+    "   substituted for approved charts and performance data. It is recommended",
+    "   that you print out and read the Users Manual before using this program.",
+    "   To print-out the Users Manual automatically: return to your DOS prompt,",
+    "   turn on your printer with CTRL-P, then enter TYPE MANUAL4 <RET>.",
+    "   <ESC> to pause...                                ...any key to continue",
+};
+
+TEST(TitlePanel, StaysFor9000EmptyPollsAndGoesOnAfter9001) {
+    Planner held;
+    held.idle(9000);
+    EXPECT_EQ(held.run(runPlanner), -1);
+    EXPECT_EQ(held.rows(1, 19), titlePanel);
+    EXPECT_EQ(held.backend.emptyPolls, 9000);
+
+    Planner timedOut;
+    timedOut.idle(9001);
+    EXPECT_EQ(timedOut.run(runPlanner), -1);
+    EXPECT_EQ(timedOut.backend.emptyPolls, 9001);
+    EXPECT_NE(timedOut.trimmedRow(2).find("PRIMARY  DEFAULTS"), std::string::npos);
+}
+
+TEST(TitlePanel, EscapeHoldsThePanelUntilOneMoreKey) {
+    Planner paused;
+    paused.key(pc::keys::escape).idle(20000);
+    EXPECT_EQ(paused.run(runPlanner), -1);
+    EXPECT_EQ(paused.rows(1, 19), titlePanel);
+
+    Planner resumed;
+    resumed.key(pc::keys::escape).key('x');
+    EXPECT_EQ(resumed.run(runPlanner), -1);
+    EXPECT_NE(resumed.trimmedRow(2).find("PRIMARY  DEFAULTS"), std::string::npos);
+}
+
+TEST(StartUp, ExplainsAMissingStartupFileThenShowsEmptyFigures) {
+    const char* setups[] = {"no DEFAULT.DAT", "DEFAULT.DAT naming a missing file",
+                            "a damaged airplane file"};
+    for (const char* setup : setups) {
+        pc::testing::ScriptedMachine pc;
+        std::string name = setup;
+        if (name == "DEFAULT.DAT naming a missing file")
+            pc.writeFile(pc.here() / "DEFAULT.DAT", "GONE\r\n");
+        if (name == "a damaged airplane file") {
+            pc.writeFile(pc.here() / "DEFAULT.DAT", "BROKEN\r\n");
+            pc.writeFile(pc.here() / "BROKEN.APL", "BROKEN.APL\r 95  150 \r");
+        }
+        pc.key(' ');
+        EXPECT_EQ(pc.run(runPlanner), -1) << setup;
+        EXPECT_EQ(pc.rows(12, 16),
+                  (std::vector<std::string>{
+                      "   The file DEFAULT.DAT, or the Airplane file (.APL) which it points to,",
+                      "   was not found.   Select the <L>ist option from the  PRIMARY DEFAULTS",
+                      "   screen (the next screen).   Then select the <E>dit option and follow",
+                      "   the  instructions  to create an Airplane  file or to  designate  one",
+                      "   Airplane file as the Start-up (default) file  ...any key to continue"}))
+            << setup;
+    }
+}
+
+TEST(StartUp, WithoutAnAirplaneShowsAnEmptyNameAndZeroFigures) {
+    pc::testing::ScriptedMachine pc;
+    pc.key(' ').key(' ');
+    EXPECT_EQ(pc.run(runPlanner), -1);
+    EXPECT_EQ(pc.trimmedRow(2),
+              "                      ║*** PRIMARY  DEFAULTS ***║    Wind toggle is (OFF)");
+    EXPECT_EQ(pc.trimmedRow(8),
+              " <A> TAS   CLIMB =   0.0/  0.0 (Kts/Mph)   ...Average value for climb");
+    EXPECT_EQ(pc.trimmedRow(10),
+              " <C> RATEofCLIMB =   0         (Fpm)       ...Average value for climb");
+}
+
+TEST(StartUp, DefaultFileNamingANameWithoutExtensionLoadsTheApl) {
+    Planner pc;
+    pc.writeFile(pc.here() / "DEFAULT.DAT", "sample,XYZ\r\n");
+    pc.writeFile(pc.here() / "sample.APL", testing::demoFile("SAMPLE.APL"));
+    std::filesystem::remove(pc.here() / "SAMPLE.APL");
+    EXPECT_EQ(pc.start(), -1);
+    EXPECT_EQ(pc.trimmedRow(2).substr(0, 12), "  SAMPLE.APL");
+}
+
+} // namespace
+} // namespace corvella
