@@ -278,6 +278,19 @@ TEST(Write, AnAnswerOtherThanYesAsksTheQuitQuestionAndKeepsTheChanges) {
     EXPECT_EQ(pc.userFile(), canonicalLine("A") + canonicalLine("B") + endOfData);
 }
 
+TEST(Write, KeepsTheLinesBeyondFiveHundredEntries) {
+    EditorHarness pc;
+    std::string lines;
+    for (int k = 1; k <= 503; ++k)
+        lines += canonicalLine("P" + std::to_string(k));
+    pc.withUserFile(lines + "a line of no fields\r\n" + endOfData);
+    inEditMode(pc).key('D').type("2\r").key('E').key('W').key('Y');
+    EXPECT_EQ(pc.runEditor(), 0);
+    std::string expected = lines;
+    expected.erase(expected.find(canonicalLine("P2")), canonicalLine("P2").size());
+    EXPECT_EQ(pc.userFile(), expected + "a line of no fields\r\n" + endOfData);
+}
+
 TEST(Write, AFailureIsToldInOneLineAndLeavesTheFileIntact) {
     EditorHarness pc;
     const std::string former = testing::fixture("canonical.dat");
