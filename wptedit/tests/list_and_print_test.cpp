@@ -205,21 +205,19 @@ TEST(Printing, EscapeOnTheAlignmentScreenPrintsNothing) {
 }
 
 TEST(Printing, AFailureAtAnyLineStopsWithTheBell) {
-    // Every printed line is two writes: its text, then CR LF.
-    const std::pair<int, std::size_t> cases[] = {{1, 0}, {2, 0}, {3, 1}, {6, 2}, {10, 4}};
-    for (const auto& [failingWrite, linesPrinted] : cases) {
+    // The heading and the four entries: the line that fails and all after it are not sent.
+    for (int failingLine = 1; failingLine <= 5; ++failingLine) {
         EditorHarness pc;
-        pc.printerPort.failAtWrite = failingWrite;
+        pc.printerPort.failAtWrite = failingLine;
         pc.withUserFile(testing::fixture("canonical.dat")).key('P').key(' ').idle(10);
         EXPECT_EQ(pc.runEditor(), -1);
         std::size_t end = 0;
-        for (std::size_t line = 0; line < linesPrinted; ++line)
+        for (int line = 1; line < failingLine; ++line)
             end = listing.find("\r\n", end) + 2;
-        std::string sent = pc.printerPort.bytes;
-        EXPECT_EQ(sent.substr(0, end), listing.substr(0, end)) << failingWrite;
-        EXPECT_LT(sent.size(), end + 40) << failingWrite; // nothing after the failed line
-        EXPECT_EQ(pc.printerPort.writes, failingWrite) << failingWrite;
-        EXPECT_EQ(pc.backend.bells, 1) << failingWrite;
+        EXPECT_EQ(pc.printerPort.bytes, listing.substr(0, end)) << failingLine;
+        EXPECT_EQ(pc.printerPort.writes, failingLine) << failingLine;
+        EXPECT_FALSE(pc.printerPort.isOpen);
+        EXPECT_EQ(pc.backend.bells, 1) << failingLine;
         EXPECT_EQ(pc.trimmedRow(15), std::string(20, ' ') + "             Choice ?");
     }
 }
