@@ -376,6 +376,28 @@ TEST_F(GlyphDemo, SmallTerminalShowsANoticeUntilLargeEnough) {
     EXPECT_TRUE(session.waitForText("KEY 1: 122", 12));
 }
 
+TEST_F(GlyphDemo, ATerminalThatCannotShowThePageIsRefusedWithStatus2) {
+    struct Case {
+        const char* term;
+        const char* says;
+    };
+    const Case cases[] = {{"dumb", "cannot place the cursor"},
+                          {"no-such-terminal", "cannot use the terminal type"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.term);
+        SessionOptions options;
+        options.workingDirectory = folder;
+        options.term = c.term;
+        TerminalSession session(demo, options);
+        auto status = session.waitForExit();
+        ASSERT_TRUE(status);
+        EXPECT_TRUE(status->exited);
+        EXPECT_EQ(status->code, 2);
+        EXPECT_NE(session.trimmedRow(1).find(c.says), std::string::npos) << session.output();
+        EXPECT_EQ(session.trimmedRow(2), "");
+    }
+}
+
 TEST_F(GlyphDemo, WithoutATerminalItSaysSoAndEndsWithStatus2) {
     PlainRun run = runWithoutTerminal(demo, folder);
     EXPECT_TRUE(run.status.exited);

@@ -18,6 +18,7 @@
 #include "pc/failure.h"
 #include "pc/terminal/colour_map.h"
 #include "pc/terminal/signal_restore.h"
+#include "pc/terminal/terminal_type.h"
 
 namespace pc::terminal {
 
@@ -91,6 +92,7 @@ bool TerminalBackend::start(std::string& whyNot) {
         whyNot = "standard output is not a terminal";
         return false;
     }
+    if (!terminalTypeUsable(STDOUT_FILENO, whyNot)) return false;
     selectUtf8Characters();
 
     outputFd_ = ::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 3);
