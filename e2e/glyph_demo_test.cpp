@@ -376,6 +376,15 @@ TEST_F(GlyphDemo, SmallTerminalShowsANoticeUntilLargeEnough) {
     EXPECT_TRUE(session.waitForText("KEY 1: 122", 12));
 }
 
+TEST_F(GlyphDemo, TheWindowSizeComesFromTheTerminalNotFromTheEnvironment) {
+    SessionOptions options;
+    options.environment = {"LINES=20", "COLUMNS=60"};
+    auto session = start(options);
+    EXPECT_EQ(session->output().find("Please make"), std::string::npos);
+    EXPECT_EQ(session->trimmedRow(1), "GLYPH DEMO 29");
+    EXPECT_EQ(session->cell(25, 80).text, ">");
+}
+
 TEST_F(GlyphDemo, ATerminalThatCannotShowThePageIsRefusedWithStatus2) {
     struct Case {
         const char* term;

@@ -104,6 +104,9 @@ bool TerminalBackend::start(std::string& whyNot) {
         return false;
     }
     outputFile_ = output;
+    // The window's size comes from the terminal, never from LINES and COLUMNS.
+    use_env(FALSE);
+    use_tioctl(TRUE);
     screen_ = newterm(nullptr, output, stdin);
     if (screen_ == nullptr) {
         const char* type = std::getenv("TERM");
