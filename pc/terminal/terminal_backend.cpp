@@ -104,8 +104,9 @@ bool TerminalBackend::start(std::string& whyNot) {
         return false;
     }
     outputFile_ = output;
-    // The window's size comes from the terminal, never from LINES and COLUMNS.
-    use_env(FALSE);
+    // The window's size comes from the terminal, never from LINES and COLUMNS: the library
+    // asks the terminal and writes what it finds over those variables, if they are set.
+    use_env(TRUE);
     use_tioctl(TRUE);
     screen_ = newterm(nullptr, output, stdin);
     if (screen_ == nullptr) {
