@@ -302,6 +302,29 @@ TEST_F(GlyphDemo, LastPageStaysAfterTheEnd) {
     EXPECT_EQ(session->scrolledLines(), 0);
 }
 
+TEST_F(GlyphDemo, WorksTheSameOnCommonTerminalTypes) {
+    for (const char* term : {"xterm-256color", "xterm", "xterm-color", "screen-256color",
+                             "tmux-256color", "rxvt-unicode", "linux", "vt220"}) {
+        SCOPED_TRACE(term);
+        SessionOptions options;
+        options.term = term;
+        auto session = start(options);
+        EXPECT_EQ(session->cell(3, 2).text, "☺");
+        EXPECT_EQ(session->row(25), "<" + std::string(78, '=') + ">");
+        session->press(TerminalKey::up);
+        EXPECT_EQ(keyShown(*session, 1), "0 72");
+        session->press(TerminalKey::f10);
+        EXPECT_EQ(keyShown(*session, 2), "0 68");
+        session->send("q");
+        auto status = session->waitForExit();
+        ASSERT_TRUE(status);
+        EXPECT_EQ(status->code, 0);
+        EXPECT_EQ(session->trimmedRow(20), "DEMO ENDED");
+        expectTerminalRestored(*session);
+        EXPECT_EQ(session->scrolledLines(), 0);
+    }
+}
+
 TEST_F(GlyphDemo, FailureReportEndsWithStatus1) {
     auto session = start();
     session->send("x");
