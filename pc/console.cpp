@@ -55,6 +55,10 @@ void Console::putByte(std::uint8_t byte) {
         cursorLeft();
         return;
     }
+    putGlyph(byte);
+}
+
+void Console::putGlyph(std::uint8_t byte) {
     if (column_ > screenColumns) {
         // Only the scrolling window wraps; past column 80 of a row outside it, text is lost.
         if (row_ < windowTop_ || row_ > windowBottom_) return;
@@ -67,6 +71,11 @@ void Console::putByte(std::uint8_t byte) {
 void Console::print(std::string_view cp437) {
     for (char ch : cp437)
         putByte(static_cast<std::uint8_t>(ch));
+}
+
+void Console::printGlyphs(std::string_view cp437) {
+    for (char ch : cp437)
+        putGlyph(static_cast<std::uint8_t>(ch));
 }
 
 void Console::printLine(std::string_view cp437) {

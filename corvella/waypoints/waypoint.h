@@ -26,6 +26,7 @@ struct Route {
     std::array<Waypoint, maxWaypoints + 1> waypoints;
     int count = 0;
     float cruiseAltitude = 5000;
+    std::string fileName; // the route file it was loaded from
 };
 
 // One line of YOURDATA.DAT: six texts.
