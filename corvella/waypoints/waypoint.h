@@ -29,6 +29,9 @@ struct Route {
     std::string fileName; // the route file it was loaded from
 };
 
+// Empties the identifiers and their K prefixes of slots 1 to 20.
+void emptyIdentifiers(Route& route);
+
 // One line of YOURDATA.DAT: six texts.
 struct UserWaypointEntry {
     std::string identifier;
