@@ -12,10 +12,11 @@ namespace {
 
 enum class Form { coordinates, direction };
 
+// Whole rows: the confirmation question wraps into column 80.
 void blankRows(pc::Console& console, int first, int last) {
     for (int row = first; row <= last; ++row) {
         console.locate(row, 1);
-        console.blank(79);
+        console.blank(80);
     }
 }
 
