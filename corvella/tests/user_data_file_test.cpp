@@ -51,27 +51,23 @@ TEST_F(UserFileTest, BothLineFormsAndBothLineEndsAreRead) {
         const char* key;
         std::optional<Entry> found;
     };
+    const Entry home{"HOME ", "40.000", " 75.000", " 12", "-----", "    "};
+    const Entry lake{"LAKE1", "42.220", " 71.010", " 14", "112.5", "  20"};
+    const Entry second{"2NDPT", "35.000", "100.000", " -5", "-----", "    "};
     const Case cases[] = {
-        {"yourdata_canonical.dat", "MYPT",
-         Entry{"MYPT ", "41.230", " 73.500", " 14", "-----", " 540"}},
-        {"yourdata_canonical.dat", "MYPT ", // trailing blanks of the key do not count
-         Entry{"MYPT ", "41.230", " 73.500", " 14", "-----", " 540"}},
-        {"yourdata_canonical.dat", "HOME1",
-         Entry{"HOME1", "40.456", "105.123", "-10", "122.8", "5280"}},
-        {"yourdata_canonical.dat", "NOELV",
-         Entry{"NOELV", "38.000", " 77.000", "  9", "-----", "    "}},
-        {"yourdata_canonical.dat", "mypt", std::nullopt}, // case matters
-        {"yourdata_canonical.dat", "MYP", std::nullopt},
-        {"yourdata_ctrlz_inside.dat", "HOME1",
-         Entry{"HOME1", "40.456", "105.123", "-10", "122.8", "5280"}},
-        {"yourdata_ctrlz_inside.dat", "AFTER", std::nullopt}, // after the Ctrl-Z
-        {"yourdata_appended.dat", "MYPT", Entry{"MYPT", "41.230", "73.500", "14", "-----", "540 "}},
-        {"yourdata_appended.dat", "KWXYZ",
-         Entry{"KWXYZ", "42.100", "71.050", "-15", "118.3", "    "}},
-        {"yourdata_lf_only.dat", "MYPT",
-         Entry{"MYPT ", "41.230", " 73.500", " 14", "-----", " 540"}},
-        {"yourdata_lf_only.dat", "HOME1", // the last line, without a line end
-         Entry{"HOME1", "40.456", "105.123", "-10", "122.8", "5280"}},
+        {"canonical.dat", "HOME", home},
+        {"canonical.dat", "HOME ", home}, // trailing blanks of the key do not count
+        {"canonical.dat", "LAKE1", lake},
+        {"canonical.dat", "2NDPT", second},
+        {"canonical.dat", "home", std::nullopt}, // case matters
+        {"canonical.dat", "HOM", std::nullopt},
+        {"appended.dat", "HOME", home},
+        {"appended.dat", "FARM", Entry{"FARM", "42.220", "71.010", "14", "-----", "540 "}},
+        {"appended.dat", "POND5", Entry{"POND5", "35.000", "100.000", "-5", "112.5", "    "}},
+        {"lf_only.dat", "LAKE1", lake},
+        {"lf_only.dat", "2NDPT", second}, // the last line, without a line end
+        {"ctrlz_inside.dat", "HOME1", Entry{"HOME1", "40.456", "105.123", "-10", "122.8", "5280"}},
+        {"ctrlz_inside.dat", "AFTER", std::nullopt}, // after the Ctrl-Z
     };
     for (const Case& c : cases) {
         yourData(fixture(c.file));
@@ -93,16 +89,17 @@ TEST_F(UserFileTest, DamagedLinesAreSkippedAndTheRestIsFound) {
 }
 
 TEST_F(UserFileTest, TheFirstMatchingLineWins) {
-    yourData(fixture("yourdata_canonical.dat"));
-    EXPECT_EQ(search("MYPT")->latitude, "41.230");
+    yourData("\"TWICE\",\"41.230\",\" 73.500\",\"  0\",\"-----\",\"    \"\r\n"
+             "\"TWICE\",\"39.000\",\" 75.000\",\"  0\",\"-----\",\"    \"\r\n");
+    EXPECT_EQ(search("TWICE")->latitude, "41.230");
 }
 
 TEST_F(UserFileTest, OnlyTheCurrentDirectoryIsSearched) {
-    EXPECT_FALSE(search("MYPT"));
-    pc.writeFile(pc.driveB() / "YOURDATA.DAT", fixture("yourdata_canonical.dat"));
-    EXPECT_FALSE(search("MYPT"));
-    pc.writeFile(pc.here() / "yourdata.dat", fixture("yourdata_canonical.dat"));
-    EXPECT_TRUE(search("MYPT"));
+    EXPECT_FALSE(search("HOME"));
+    pc.writeFile(pc.driveB() / "YOURDATA.DAT", fixture("canonical.dat"));
+    EXPECT_FALSE(search("HOME"));
+    pc.writeFile(pc.here() / "yourdata.dat", fixture("canonical.dat"));
+    EXPECT_TRUE(search("HOME"));
 }
 
 TEST(UserFileEntry, EntriesThatWouldBreakTheFileDoNotFit) {
