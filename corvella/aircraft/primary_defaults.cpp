@@ -188,6 +188,8 @@ Screen showPrimaryDefaults(pc::Machine& machine, ProgramState& state) {
                 return Screen::airplaneFileList;
             } else if (key.is(pc::keys::enter)) {
                 return Screen::waypointEntry;
+            } else if (key.is('P')) {
+                return Screen::programControlMenu;
             }
         }
         blankRow(console, 23);

@@ -15,6 +15,8 @@ enum class Screen {
     waypointEntry,
     lookupRoute, // the FINDING pass over the route just entered
     flightPlan,
+    editMode,
+    programControlMenu,
     restart,
 };
 
@@ -24,6 +26,8 @@ Screen showPrimaryDefaults(pc::Machine& machine, ProgramState& state);
 Screen airplaneFileList(pc::Machine& machine, ProgramState& state);
 Screen waypointEntry(pc::Machine& machine, ProgramState& state);
 Screen lookupRoute(pc::Machine& machine, ProgramState& state);
+Screen editMode(pc::Machine& machine, ProgramState& state);
+Screen programControlMenu(pc::Machine& machine, ProgramState& state);
 
 // The quit question: returns only when the user does not quit.
 void confirmQuit(pc::Machine& machine);
