@@ -2,7 +2,9 @@
 
 namespace corvella {
 
-Screen handOverRoute(pc::Machine&, ProgramState&) {
+Screen handOverRoute(pc::Machine& machine, ProgramState&) {
+    // The last FINDING line stays in view while the flight plan is computed.
+    machine.console.flush();
     return Screen::flightPlan;
 }
 
