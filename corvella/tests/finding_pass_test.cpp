@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "finding_fixture.h"
 
 namespace corvella {
@@ -71,6 +73,24 @@ TEST(FindingPass, TheTwentyWaypointsLineStaysUntilTheThirdSlot) {
     EXPECT_EQ(done.reached, Screen::flightPlan);
     EXPECT_EQ(done.trimmedRow(16), "");
     EXPECT_EQ(done.slot(20).latText, "41.000");
+}
+
+TEST(FindingPass, TheAirplaneFileListClosesNavaids) {
+    FindingSession pc;
+    pc.type("\rABC\rKXYZ\r\r");
+    EXPECT_EQ(pc.start(), 0);
+    std::filesystem::remove(pc.here() / "NAVAIDS.DAT");
+    pc.type("\rABC\rKXYZ\r\r"); // NAVAIDS.DAT is still open
+    EXPECT_EQ(pc.start(), 0);
+    EXPECT_EQ(pc.backend.bells, 0);
+
+    pc.key(pc::keys::escape);
+    pc.run([&](pc::Machine& machine) { airplaneFileList(machine, pc.state); });
+    pc.type("\rABC\rKXYZ\r\r");
+    EXPECT_EQ(pc.start(), 0);
+    EXPECT_EQ(pc.trimmedRow(18),
+              "CAUTION: NAVAIDS.DAT not found on \"default\" drive or \"B\" drive");
+    EXPECT_EQ(pc.slot(1).latText, "41.010"); // the airport alone
 }
 
 TEST(NotFoundDialog, ShowsTheMessageAndWaitsForItsKeys) {

@@ -226,6 +226,21 @@ TEST(WaypointEntry, ALoadedRouteIsCompletedFromTheNextCell) {
     EXPECT_EQ(pc.slot(3).ident, "XY  ");
 }
 
+TEST(WaypointEntry, ControlBytesOfALoadedRouteShowAsGlyphs) {
+    RouteSession pc;
+    pc.state.routeFromFile = true;
+    pc.state.route.fileName = "T\x1DRIP.RTE";
+    pc.state.route.count = 2;
+    pc.state.route.waypoints[1].ident = "A\x07"
+                                        "B ";
+    pc.state.route.waypoints[2].ident = "\x1D\x1B\x0D ";
+    pc.type("\r");
+    EXPECT_EQ(pc.enterOnly(), -1);
+    EXPECT_EQ(pc.trimmedRow(11).rfind("Enter Waypoints-->│A•B  │↔←♪  │▒▒▒▒▒│", 0), 0u);
+    EXPECT_EQ(pc.trimmedRow(7).rfind("> T↔RIP.RTE will be used", 0), 0u);
+    EXPECT_EQ(pc.backend.bells, 0);
+}
+
 TEST(WaypointEntry, ALoadedRouteOfTwentyHandsOverAfterTheAltitude) {
     RouteSession pc;
     pc.state.routeFromFile = true;

@@ -1,5 +1,7 @@
 // WAYPOINT ENTRY: the cruise altitude, then up to 20 identifiers in a grid of cells; a complete
 // entry goes to the FINDING pass.
+#include <algorithm>
+
 #include "corvella/shell/screen.h"
 #include "corvella/waypoints/waypoint_grid.h"
 #include "pc/cp437.h"
@@ -149,10 +151,11 @@ Screen waypointEntry(pc::Machine& machine, ProgramState& state) {
 
     int cell = 1;
     if (state.routeFromFile) {
-        for (int slot = 1; slot <= route.count; ++slot)
+        int loaded = std::clamp(route.count, 0, Route::maxWaypoints);
+        for (int slot = 1; slot <= loaded; ++slot)
             printInCell(console, slot, route.waypoints[slot].ident);
         state.routeFromFile = false;
-        cell = route.count + 1;
+        cell = loaded + 1;
     }
     std::string text;
     for (;;) {
