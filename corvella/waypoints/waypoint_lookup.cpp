@@ -88,7 +88,6 @@ std::optional<NavaidTexts> WaypointLookup::searchNavaids(pc::Console& console, c
                                                          std::string_view key) {
     if (!openNavaids(console, disk)) return std::nullopt;
     ScanResult scan = splitScan(*navaids_, *navaidStart_, navaidLayout, key);
-    recordsRead_ += scan.recordsRead;
     if (!scan.record) return std::nullopt;
     return navaidTexts(*scan.record);
 }
@@ -99,7 +98,6 @@ std::optional<AirportTexts> WaypointLookup::searchAirportFile(pc::Console& conso
                                                               std::string_view key) {
     if (!openAirportFile(console, disk, which)) return std::nullopt;
     ScanResult scan = splitScan(*airportFile_, airportStart_, airportLayout, key);
-    recordsRead_ += scan.recordsRead;
     if (!scan.record) return std::nullopt;
     return airportTexts(*scan.record);
 }

@@ -38,9 +38,6 @@ class WaypointLookup {
     // Closed by the append to YOURDATA.DAT.
     void closeAirportFile();
 
-    // Records read by the split scans so far: the measure of the lookup's cost.
-    long long recordsRead() const { return recordsRead_; }
-
   private:
     bool openNavaids(pc::Console& console, const pc::Disk& disk);
     bool openAirportFile(pc::Console& console, const pc::Disk& disk, AirportFile which);
@@ -50,7 +47,6 @@ class WaypointLookup {
     std::unique_ptr<pc::RecordFile> airportFile_;
     AirportFile openAirport_ = AirportFile::airport1;
     BucketStart airportStart_{};
-    long long recordsRead_ = 0;
 };
 
 } // namespace corvella
