@@ -5,13 +5,23 @@
 #include <gtest/gtest.h>
 #include <string>
 
-#include "corvella/tests/navigation_fixture.h"
 #include "e2e/terminal_session.h"
 
 namespace e2e {
 namespace {
 
-namespace fixture = corvella::testing;
+// A fixed-length navigation file of one record in the bucket given (digits 1-10, letters
+// 11-36): a directory of 36 records, the count of that bucket in its first countWidth bytes.
+std::string fixedFileOfOne(int bucket, int recordLength, int countWidth,
+                           const std::string& record) {
+    std::string file;
+    for (int k = 1; k <= 36; ++k) {
+        std::string directory = k == bucket ? std::string(countWidth - 1, ' ') + "1" : "";
+        directory.resize(recordLength, ' ');
+        file += directory;
+    }
+    return file + record;
+}
 
 void write(const std::filesystem::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
@@ -32,10 +42,9 @@ TEST(WaypointsEndToEnd, ARouteIsFoundWithOneWaypointEnteredByHand) {
     TemporaryFolder folder;
     write(folder.path() / "SAMPLE.APL", demoFile("SAMPLE.APL"));
     write(folder.path() / "DEFAULT.DAT", demoFile("DEFAULT.DAT"));
-    write(folder.path() / "NAVAIDS.DAT",
-          fixture::navaidFile({fixture::navaid("ABC", "41000", "073000", " 14", "12.5")}));
-    write(folder.path() / "AIRPORT1.DAT",
-          fixture::airportFile({fixture::airport("XYZ", "45000", "077000", " 10", "1200")}));
+    // Fictional points: the navaid ABC and the airport KXYZ, stored as XYZ.
+    write(folder.path() / "NAVAIDS.DAT", fixedFileOfOne(11, 21, 3, "ABC41000073000 1412.5"));
+    write(folder.path() / "AIRPORT1.DAT", fixedFileOfOne(34, 22, 4, "XYZ 45000077000 101200"));
     write(folder.path() / "YOURDATA.DAT", "");
 
     SessionOptions options;
