@@ -84,7 +84,9 @@ bool parseParameters(const std::string& text, int& first, int& modifier) {
     int value = 0;
     for (char c : text) {
         if (c >= '0' && c <= '9') {
-            value = value * 10 + (c - '0');
+            // No key has a number of more than two digits: a longer one stays a number that
+            // names no key, and never overflows.
+            if (value < 1000) value = value * 10 + (c - '0');
             seenDigit = true;
         } else if (c == ';' && field == &first) {
             if (seenDigit) first = value;

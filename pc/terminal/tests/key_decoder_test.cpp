@@ -120,6 +120,8 @@ TEST(KeyDecoder, IgnoresSequencesThatAreNoPcKey) {
         U"\x1bO5A",      // Ctrl-Up on some terminals
         U"\x1bx",        // Alt-x
         U"\x1b[12345678901234567890123456789~",
+        U"\x1b[666666666660~", // a number past the range of an int
+        U"\x1b[1;4294967301A", // a modifier that would wrap round to 5
     };
     for (const auto& input : inputs) {
         std::string shown(input.begin() + 1, input.end());
