@@ -146,8 +146,21 @@ class FlatJsonReader {
 
     unsigned readHex4() {
         if (pos_ + 4 > text_.size()) fail("short \\u escape");
-        const unsigned value = unsigned(std::stoul(text_.substr(pos_, 4), nullptr, 16));
-        pos_ += 4;
+        // Exactly four hex digits: no sign, no blank, nothing shorter.
+        unsigned value = 0;
+        for (int i = 0; i < 4; ++i) {
+            const char c = text_[pos_++];
+            unsigned digit;
+            if (c >= '0' && c <= '9')
+                digit = unsigned(c - '0');
+            else if (c >= 'a' && c <= 'f')
+                digit = unsigned(c - 'a' + 10);
+            else if (c >= 'A' && c <= 'F')
+                digit = unsigned(c - 'A' + 10);
+            else
+                fail("malformed \\u escape");
+            value = value * 16 + digit;
+        }
         return value;
     }
 

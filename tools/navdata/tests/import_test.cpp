@@ -196,6 +196,18 @@ TEST(Import, ReadsTheJsonAsTheCsv) {
     EXPECT_EQ(csvTable.str(), jsonTable.str());
 }
 
+TEST(Import, JsonEscapesTakeExactlyFourHexDigits) {
+    auto nameOf = [](const std::string& escaped) {
+        std::istringstream in("[{\"ident\": \"KBOS\", \"name\": \"" + escaped + "\"}]");
+        return readOurAirports(in).at(0).name;
+    };
+    EXPECT_EQ(nameOf("Caf\\u00e9 \\u00C9"), "Caf\xc3\xa9 \xc3\x89");
+    for (const char* malformed : {"\\u00zz", "\\u+0e9", "\\u 0e9", "\\u-001", "\\u12"}) {
+        SCOPED_TRACE(malformed);
+        EXPECT_THROW(nameOf(malformed), std::runtime_error);
+    }
+}
+
 TEST(Import, TheImportedTableBuilds) {
     const Imported imported = importExcerpts(ourAirportsCsv);
     std::ostringstream table;
