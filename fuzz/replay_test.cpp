@@ -4,10 +4,17 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "fuzz/targets.h"
+
+namespace fuzz {
+void PrintTo(const Target& target, std::ostream* out) {
+    *out << target.name;
+}
+} // namespace fuzz
 
 namespace {
 

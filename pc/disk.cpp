@@ -1,5 +1,7 @@
 #include "pc/disk.h"
 
+#include "pc/write_steps.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -142,9 +144,21 @@ std::optional<std::string> Disk::readFile(std::string_view name, Drive drive) co
     return content;
 }
 
-std::error_code replaceFileAtomically(const fs::path& path, std::string_view content) {
-    fs::path folder = path.parent_path();
-    std::string pattern = (folder / ".corvella-XXXXXX").string();
+std::error_code flushFolder(const fs::path& folder) {
+    if (auto ec = beforeWriteStep(WriteStep::folderFlush)) return ec;
+    int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) return lastError();
+    std::error_code ec;
+    // A file system that cannot flush a folder's names says so; that is no failed write.
+    if (::fsync(dir) != 0 && errno != EINVAL && errno != ENOTSUP) ec = lastError();
+    ::close(dir);
+    return ec;
+}
+
+std::error_code writeFlushedTemporary(const fs::path& folder, std::string_view content,
+                                      fs::path& written) {
+    if (auto ec = beforeWriteStep(WriteStep::create)) return ec;
+    std::string pattern = ((folder.empty() ? fs::path(".") : folder) / ".corvella-XXXXXX").string();
     std::vector<char> temp(pattern.begin(), pattern.end());
     temp.push_back('\0');
     int fd = ::mkstemp(temp.data());
@@ -154,6 +168,7 @@ std::error_code replaceFileAtomically(const fs::path& path, std::string_view con
         ::unlink(temp.data());
         return ec;
     };
+    if (auto ec = beforeWriteStep(WriteStep::write)) return fail(ec);
     const char* data = content.data();
     std::size_t left = content.size();
     while (left > 0) {
@@ -164,21 +179,31 @@ std::error_code replaceFileAtomically(const fs::path& path, std::string_view con
         data += n;
         left -= static_cast<std::size_t>(n);
     }
+    if (auto ec = beforeWriteStep(WriteStep::flush)) return fail(ec);
     if (::fchmod(fd, 0644) != 0 || ::fsync(fd) != 0) return fail(lastError());
     if (::close(fd) != 0) {
         auto ec = lastError();
         ::unlink(temp.data());
         return ec;
     }
-    if (::rename(temp.data(), path.c_str()) != 0) {
-        auto ec = lastError();
-        ::unlink(temp.data());
+    written = temp.data();
+    return {};
+}
+
+std::error_code renameFlushed(const fs::path& from, const fs::path& to) {
+    if (auto ec = beforeWriteStep(WriteStep::rename)) return ec;
+    if (::rename(from.c_str(), to.c_str()) != 0) return lastError();
+    return flushFolder(to.parent_path());
+}
+
+std::error_code replaceFileAtomically(const fs::path& path, std::string_view content) {
+    fs::path written;
+    if (auto ec = writeFlushedTemporary(path.parent_path(), content, written)) return ec;
+    // After a failed folder flush the new content is in place under its name, and only the
+    // name may still be lost when the power fails: that is reported as a failed write too.
+    if (auto ec = renameFlushed(written, path)) {
+        ::unlink(written.c_str());
         return ec;
-    }
-    int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
     }
     return {};
 }

@@ -1,9 +1,6 @@
 #include "wptedit/yourdata_file.h"
 
-#include <cerrno>
 #include <cstdio>
-
-#include "wptedit/flushed_file.h"
 
 namespace wptedit {
 
@@ -52,7 +49,8 @@ std::error_code writeEntryList(const pc::Disk& disk, const EntryList& list) {
     const fs::path& folder = disk.folder(pc::Drive::current);
 
     fs::path written;
-    if (auto error = writeFlushedTemporary(folder, encodeEntryList(list), written)) return error;
+    if (auto error = pc::writeFlushedTemporary(folder, encodeEntryList(list), written))
+        return error;
     auto fail = [&](std::error_code error) {
         std::remove(written.c_str());
         return error;
@@ -62,9 +60,9 @@ std::error_code writeEntryList(const pc::Disk& disk, const EntryList& list) {
     if (!former) return fail(std::make_error_code(std::errc::io_error));
     if (auto error = disk.replaceFile(backupFileName, *former)) return fail(error);
 
-    if (std::rename(written.c_str(), current->c_str()) != 0)
-        return fail(std::error_code(errno, std::generic_category()));
-    flushFolder(folder);
+    // A failed folder flush comes after the rename: YOURDATA.DAT is then the new file, but
+    // its name may not last, and the write is reported as failed.
+    if (auto error = pc::renameFlushed(written, *current)) return fail(error);
     return {};
 }
 

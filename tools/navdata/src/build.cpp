@@ -3,10 +3,10 @@
 #include "fields.hpp"
 #include "fixed_files.hpp"
 #include "name_files.hpp"
+#include "pc/disk.h"
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
 
 namespace navdata {
@@ -38,22 +38,10 @@ BuildResult buildFiles(const std::vector<Facility>& facilities) {
 }
 
 void writeFiles(const std::string& directory, const std::map<std::string, std::string>& files) {
-    namespace fs = std::filesystem;
     for (const auto& [name, bytes] : files) {
-        const fs::path target = fs::path(directory) / name;
-        fs::path temporary = target;
-        temporary += ".new";
-        {
-            std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-            out.write(bytes.data(), std::streamsize(bytes.size()));
-            out.close();
-            if (!out) throw std::runtime_error("cannot write " + temporary.string());
-        }
-        std::error_code error;
-        fs::rename(temporary, target, error);
-        if (error)
-            throw std::runtime_error("cannot rename " + temporary.string() + " to " +
-                                     target.string() + ": " + error.message());
+        const std::filesystem::path target = std::filesystem::path(directory) / name;
+        if (auto error = pc::replaceFileAtomically(target, bytes))
+            throw std::runtime_error("cannot write " + target.string() + ": " + error.message());
     }
 }
 

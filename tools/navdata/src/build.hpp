@@ -16,8 +16,9 @@ struct BuildResult {
 
 BuildResult buildFiles(const std::vector<Facility>& facilities);
 
-// Writes each file beside a temporary name and renames it into place; throws
-// std::runtime_error when a file cannot be written.
+// Writes each file through a flushed temporary file and a rename, so that each is either its
+// former or its new content, whole; throws std::runtime_error when a file cannot be written
+// (the files before it are then new, the others as they were).
 void writeFiles(const std::string& directory, const std::map<std::string, std::string>& files);
 
 } // namespace navdata

@@ -1,0 +1,55 @@
+// The file replacement under a fault at each of its steps: the former content or the new one
+// is there, whole, and a failed step is reported.
+#include <gtest/gtest.h>
+
+#include "pc/disk.h"
+#include "pc/tests/temp_folder.h"
+#include "pc/tests/write_faults.h"
+
+namespace pc {
+namespace {
+
+using testing::InjectedFault;
+
+TEST(ReplaceFileAtomically, TakesTheFiveStepsInOrder) {
+    testing::TempFolder folder;
+    auto steps =
+        testing::stepsOf([&] { return replaceFileAtomically(folder.path() / "A.DAT", "new"); });
+    EXPECT_EQ(steps, (std::vector<WriteStep>{WriteStep::create, WriteStep::write, WriteStep::flush,
+                                             WriteStep::rename, WriteStep::folderFlush}));
+}
+
+TEST(ReplaceFileAtomically, EveryStepFailingOrEndingTheProcessLeavesOneWholeFile) {
+    const std::string newContent(100000, 'n');
+    for (std::optional<std::string> former :
+         {std::optional<std::string>("former content"), std::optional<std::string>()}) {
+        SCOPED_TRACE(former ? "replacing a file" : "creating a file");
+        std::optional<testing::TempFolder> folder;
+        auto target = [&] { return folder->path() / "A.DAT"; };
+        auto steps = testing::atEveryWriteStep(
+            [&] {
+                folder.emplace();
+                if (former) testing::writeBytes(target(), *former);
+            },
+            [&] { return replaceFileAtomically(target(), newContent); },
+            [&](const InjectedFault& fault) {
+                SCOPED_TRACE(fault.description());
+                auto content = testing::contentOf(target());
+                if (fault.processEnded) {
+                    EXPECT_TRUE(content == former || content == newContent);
+                    return;
+                }
+                EXPECT_EQ(fault.reported, testing::injectedError());
+                if (fault.step == WriteStep::folderFlush)
+                    EXPECT_EQ(content, newContent);
+                else
+                    EXPECT_EQ(content, former);
+                EXPECT_EQ(testing::namesIn(folder->path()),
+                          content ? std::vector<std::string>{"A.DAT"} : std::vector<std::string>{});
+            });
+        EXPECT_EQ(steps, 5u);
+    }
+}
+
+} // namespace
+} // namespace pc

@@ -1,0 +1,54 @@
+// The build's output files with a fault at each step of their writing: each file is its former
+// content or its new one, whole, and a failed write is reported.
+#include "build.hpp"
+#include "pc/tests/write_faults.h"
+#include "temp_dir.hpp"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace navdata {
+namespace {
+
+using pc::testing::InjectedFault;
+
+TEST(WriteFiles, EveryStepFailingOrEndingTheProcessLeavesEachFileWhole) {
+    const std::map<std::string, std::string> former = {{"AIRPORT1.DAT", std::string(900, 'a')},
+                                                       {"NAVAIDS.DAT", std::string(800, 'n')}};
+    const std::map<std::string, std::string> built = {{"AIRPORT1.DAT", std::string(950, 'A')},
+                                                      {"NAVAIDS.DAT", std::string(850, 'N')}};
+    std::optional<testing::TempDir> dir;
+    std::string failure;
+    auto steps = pc::testing::atEveryWriteStep(
+        [&] {
+            dir.emplace();
+            for (const auto& [name, bytes] : former)
+                dir->write(name, bytes);
+        },
+        [&] {
+            try {
+                writeFiles(dir->path().string(), built);
+            } catch (const std::runtime_error& error) {
+                failure = error.what();
+                return pc::testing::injectedError();
+            }
+            return std::error_code();
+        },
+        [&](const InjectedFault& fault) {
+            SCOPED_TRACE(fault.description());
+            for (const auto& [name, bytes] : built) {
+                auto content = pc::testing::contentOf(dir->path() / name);
+                EXPECT_TRUE(content == former.at(name) || content == bytes) << name;
+            }
+            if (fault.processEnded) return;
+            EXPECT_EQ(fault.reported, pc::testing::injectedError());
+            EXPECT_NE(failure.find("No space left on device"), std::string::npos) << failure;
+            EXPECT_EQ(pc::testing::namesIn(dir->path()),
+                      (std::vector<std::string>{"AIRPORT1.DAT", "NAVAIDS.DAT"}));
+        });
+    EXPECT_EQ(steps, 10u);
+}
+
+} // namespace
+} // namespace navdata
