@@ -102,6 +102,7 @@ struct TerminalSession::Emulator {
     bool alternateScreen = false;
     bool everAlternateScreen = false;
     int bells = 0;
+    int titleChanges = 0;
     int scrolledLines = 0;
     std::string* capture = nullptr; // when set, the emulator's output goes here, not out
 
@@ -118,6 +119,8 @@ struct TerminalSession::Emulator {
             if (self->alternateScreen) self->everAlternateScreen = true;
         } else if (property == VTERM_PROP_CURSORVISIBLE) {
             self->cursorVisible = value->boolean != 0;
+        } else if (property == VTERM_PROP_TITLE || property == VTERM_PROP_ICONNAME) {
+            ++self->titleChanges;
         }
         return 1;
     }
@@ -385,6 +388,9 @@ bool TerminalSession::cursorVisible() const {
     return emulator_->cursorVisible;
 }
 
+int TerminalSession::titleChanges() const {
+    return emulator_->titleChanges;
+}
 bool TerminalSession::everEnteredAlternateScreen() const {
     const std::string& out = emulator_->output;
     // Also looks at the bytes themselves, whatever the emulator made of them.

@@ -124,6 +124,8 @@ class TerminalSession {
     int cursorColumn() const;
     bool cursorVisible() const;
     bool everEnteredAlternateScreen() const;
+    // How often the window's title or icon name was set.
+    int titleChanges() const;
     bool onAlternateScreen() const;
     int bells() const;
     // Lines that scrolled off the top of the screen since the start.
