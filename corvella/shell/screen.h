@@ -12,6 +12,8 @@ enum class Screen {
     enterPrimaryDefaults, // refreshes the plan's figures and markers, then PRIMARY DEFAULTS
     showPrimaryDefaults,  // PRIMARY DEFAULTS with the state unchanged
     airplaneFileList,
+    editMode,
+    programControlMenu,
     restart,
 };
 
@@ -19,6 +21,8 @@ Screen startProgram(pc::Machine& machine, ProgramState& state);
 Screen enterPrimaryDefaults(pc::Machine& machine, ProgramState& state);
 Screen showPrimaryDefaults(pc::Machine& machine, ProgramState& state);
 Screen airplaneFileList(pc::Machine& machine, ProgramState& state);
+Screen editMode(pc::Machine& machine, ProgramState& state);
+Screen programControlMenu(pc::Machine& machine, ProgramState& state);
 
 // The quit question: returns only when the user does not quit.
 void confirmQuit(pc::Machine& machine);
