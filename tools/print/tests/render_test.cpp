@@ -1,6 +1,7 @@
 // The PDF as a user sees it: the pages are rasterised with pdftoppm and compared with stored
 // pictures that were checked by eye.
 #include "pc/tests/temp_folder.h"
+#include "picture_compare.h"
 #include "sample_printout.h"
 
 #include <cairo.h>
@@ -15,79 +16,24 @@ namespace {
 
 using pc::testing::TempFolder;
 using pc::testing::writeBytes;
+using namespace print::testing;
 namespace fs = std::filesystem;
-
-constexpr int resolution = 100; // dots per inch
 
 int run(const std::string& command) {
     int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// Renders the print-out to PDF and the PDF to one PNG picture per page; returns the pictures.
+// Renders the print-out to PDF and the PDF to one picture per page.
 std::vector<fs::path> renderPages(const TempFolder& folder, const std::string& printOut,
                                   const std::string& paper) {
     writeBytes(folder / "LPT1", printOut);
-    std::string pdf = (folder / "out.pdf").string();
+    fs::path pdf = folder / "out.pdf";
     EXPECT_EQ(run(std::string(CORVELLA_PRINT) + " --paper=" + paper + " " +
-                  (folder / "LPT1").string() + " > " + pdf),
+                  (folder / "LPT1").string() + " > " + pdf.string()),
               0);
-    EXPECT_EQ(run(std::string(PDFTOPPM) + " -gray -png -r " + std::to_string(resolution) + " " +
-                  pdf + " " + (folder / "page").string()),
-              0);
-    std::vector<fs::path> pictures;
-    for (const auto& entry : fs::directory_iterator(folder.path()))
-        if (entry.path().extension() == ".png") pictures.push_back(entry.path());
-    std::sort(pictures.begin(), pictures.end());
-    return pictures;
+    return rasterise(PDFTOPPM, pdf, folder.path());
 }
-
-struct Picture {
-    int width = 0;
-    int height = 0;
-    std::vector<int> grey; // 0 black ... 255 white, row by row
-};
-
-Picture load(const fs::path& path) {
-    cairo_surface_t* surface = cairo_image_surface_create_from_png(path.c_str());
-    Picture picture;
-    if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
-        cairo_surface_flush(surface);
-        picture.width = cairo_image_surface_get_width(surface);
-        picture.height = cairo_image_surface_get_height(surface);
-        int stride = cairo_image_surface_get_stride(surface);
-        const unsigned char* data = cairo_image_surface_get_data(surface);
-        cairo_format_t format = cairo_image_surface_get_format(surface);
-        for (int y = 0; y < picture.height; ++y)
-            for (int x = 0; x < picture.width; ++x) {
-                const unsigned char* row = data + y * stride;
-                // Grey pictures load as A8 only when they have no colour; otherwise the
-                // channels of a 32-bit pixel are equal and the low byte is one of them.
-                picture.grey.push_back(format == CAIRO_FORMAT_A8 ? 255 - row[x] : row[4 * x]);
-            }
-    }
-    cairo_surface_destroy(surface);
-    return picture;
-}
-
-// The pixels that differ clearly (by more than a quarter of the grey scale): small differences
-// in the smoothing of edges are allowed, a character moved, missing or drawn wrongly is not.
-long clearlyDifferentPixels(const Picture& a, const Picture& b) {
-    if (a.width != b.width || a.height != b.height) return -1;
-    long count = 0;
-    for (std::size_t i = 0; i < a.grey.size(); ++i)
-        count += std::abs(a.grey[i] - b.grey[i]) > 64;
-    return count;
-}
-
-long darkPixels(const Picture& picture) {
-    long count = 0;
-    for (int grey : picture.grey)
-        count += grey < 128;
-    return count;
-}
-
-constexpr long allowedDifference = 40;
 
 fs::path goldenPath(const std::string& name) {
     return fs::path(CORVELLA_PRINT_GOLDEN) / name;
