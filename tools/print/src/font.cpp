@@ -60,4 +60,9 @@ cairo_font_face_t* loadFontFace(const std::string& fontFile) {
     return face;
 }
 
+void releaseFontLibraries() {
+    cairo_debug_reset_static_data();
+    FcFini();
+}
+
 } // namespace print

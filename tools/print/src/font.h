@@ -20,4 +20,8 @@ bool coversCodePage437(const std::string& fontFile);
 // A cairo font face of the file; the caller destroys it.
 cairo_font_face_t* loadFontFace(const std::string& fontFile);
 
+// Gives back what cairo and fontconfig keep for the whole process; called at its end, after
+// every font face is destroyed.
+void releaseFontLibraries();
+
 } // namespace print

@@ -127,6 +127,7 @@ int main(int argc, char** argv) {
         cairo_font_face_t* face = print::loadFontFace(fontFile);
         written = print::writePdf(pages, options->paper, face, out);
         cairo_font_face_destroy(face);
+        print::releaseFontLibraries();
     }
     if (!toStdout && std::fclose(out) != 0) written = false;
     if (!written) return fail("cannot write " + options->output);

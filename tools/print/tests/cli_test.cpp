@@ -65,6 +65,7 @@ TEST(Command, PaperSizeSetsTheSheet) {
 }
 
 struct Refusal {
+    const char* name;
     const char* arguments;
     int status;
     const char* message;
@@ -80,12 +81,16 @@ TEST_P(Refused, WithStatusAndMessage) {
     EXPECT_TRUE(run.out.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Command, Refused,
-    ::testing::Values(Refusal{"--colour", 2, "usage:"}, Refusal{"--paper=legal", 2, "usage:"},
-                      Refusal{"a b", 2, "usage:"}, Refusal{"-o", 2, "usage:"},
-                      Refusal{"/nonexistent/LPT1", 1, "cannot read /nonexistent/LPT1"},
-                      Refusal{"--text -o /nonexistent/out.txt /dev/null", 1,
-                              "cannot write /nonexistent/out.txt"}));
+INSTANTIATE_TEST_SUITE_P(Command, Refused,
+                         ::testing::Values(Refusal{"unknownOption", "--colour", 2, "usage:"},
+                                           Refusal{"unknownPaper", "--paper=legal", 2, "usage:"},
+                                           Refusal{"twoInputs", "a b", 2, "usage:"},
+                                           Refusal{"outputWithoutName", "-o", 2, "usage:"},
+                                           Refusal{"missingInput", "/nonexistent/LPT1", 1,
+                                                   "cannot read /nonexistent/LPT1"},
+                                           Refusal{"unwritableOutput",
+                                                   "--text -o /nonexistent/out.txt /dev/null", 1,
+                                                   "cannot write /nonexistent/out.txt"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -5,6 +5,14 @@
 namespace print {
 namespace {
 
+class FontLibraries : public ::testing::Environment {
+  public:
+    void TearDown() override { releaseFontLibraries(); }
+};
+
+[[maybe_unused]] ::testing::Environment* const fontLibraries =
+    ::testing::AddGlobalTestEnvironment(new FontLibraries);
+
 TEST(Font, TheInstalledFontHasEveryCodePageGlyph) {
     std::string file = findFontFile();
     ASSERT_FALSE(file.empty()) << fontFamily << " is not installed";
