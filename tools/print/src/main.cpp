@@ -10,10 +10,10 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 
 namespace {
@@ -30,31 +30,29 @@ struct Options {
     std::string output = "-";
 };
 
+std::optional<print::Paper> paperNamed(std::string_view name) {
+    if (name == "letter") return print::Paper::letter;
+    if (name == "a4" || name == "A4") return print::Paper::a4;
+    return std::nullopt;
+}
+
 std::optional<Options> parseOptions(int argc, char** argv) {
     Options options;
     bool inputGiven = false;
     for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        std::string paper;
+        std::string_view arg = argv[i];
         if (arg == "--text") {
             options.text = true;
-        } else if (arg.rfind("--paper=", 0) == 0 || arg == "--paper") {
-            if (arg == "--paper") {
-                if (++i == argc) return std::nullopt;
-                paper = argv[i];
-            } else {
-                paper = arg.substr(8);
-            }
-            if (paper == "letter")
-                options.paper = print::Paper::letter;
-            else if (paper == "a4" || paper == "A4")
-                options.paper = print::Paper::a4;
-            else
-                return std::nullopt;
+        } else if (arg == "--paper" || arg.starts_with("--paper=")) {
+            if (arg == "--paper" && ++i == argc) return std::nullopt;
+            std::optional<print::Paper> paper =
+                paperNamed(arg == "--paper" ? std::string_view(argv[i]) : arg.substr(8));
+            if (!paper) return std::nullopt;
+            options.paper = *paper;
         } else if (arg == "-o" || arg == "--output") {
             if (++i == argc) return std::nullopt;
             options.output = argv[i];
-        } else if (arg != "-" && arg.rfind("-", 0) == 0) {
+        } else if (arg.starts_with("-") && arg != "-") {
             return std::nullopt;
         } else if (!inputGiven) {
             options.input = arg;
