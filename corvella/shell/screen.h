@@ -12,6 +12,7 @@ enum class Screen {
     enterPrimaryDefaults, // refreshes the plan's figures and markers, then PRIMARY DEFAULTS
     showPrimaryDefaults,  // PRIMARY DEFAULTS with the state unchanged
     airplaneFileList,
+    flightPlan, // the route is looked up: the plan is made and shown
     restart,
 };
 
