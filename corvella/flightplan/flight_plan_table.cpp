@@ -31,11 +31,6 @@ bool hasElevation(std::string_view elevText) {
     return elevText.size() >= 2 && elevText[1] != ' ';
 }
 
-std::string courseText(const FlightPlanLeg& leg) {
-    if (!std::isfinite(leg.magneticCourse)) return dashes(3);
-    return digitsWithZeros(pc::roundHalfUp(leg.magneticCourse), 3);
-}
-
 std::string distanceText(const FlightPlanLeg& leg) {
     if (!std::isfinite(leg.planDistance)) return dashes(4);
     return pc::numericFieldTemplate("####", {pc::roundHalfUp(leg.planDistance)});
@@ -136,6 +131,11 @@ void writeTotals(TableOutput& out, const ProgramState& state) {
 }
 
 } // namespace
+
+std::string courseText(const FlightPlanLeg& leg) {
+    if (!std::isfinite(leg.magneticCourse)) return dashes(3);
+    return digitsWithZeros(pc::roundHalfUp(leg.magneticCourse), 3);
+}
 
 std::string frequencyText(std::string_view freqText) {
     std::string text(freqText);

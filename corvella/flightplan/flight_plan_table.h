@@ -12,6 +12,7 @@
 namespace corvella {
 
 // Column texts of a row.
+std::string courseText(const FlightPlanLeg& leg); // rounded, no wrap: 000 to 360
 std::string frequencyText(std::string_view freqText);
 std::string timeText(std::optional<float> minutes); // five characters
 std::string longitudeText(std::string_view lonText);
