@@ -25,7 +25,8 @@ inline Waypoint makeWaypoint(const WaypointTexts& texts) {
         waypoint.identPrefix = "K";
         waypoint.ident = texts.ident.substr(1) + " ";
     } else {
-        waypoint.ident = (texts.ident + "    ").substr(0, std::max<std::size_t>(4, texts.ident.size()));
+        waypoint.ident =
+            (texts.ident + "    ").substr(0, std::max<std::size_t>(4, texts.ident.size()));
     }
     waypoint.latText = texts.latText;
     waypoint.lonText = texts.lonText;

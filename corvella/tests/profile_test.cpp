@@ -21,8 +21,8 @@ TEST(ClimbMinutes, FromDepartureElevationToCruiseAltitude) {
         float minutes;
     };
     const Case cases[] = {
-        {"rounded to whole minutes", "e450", 5500, 650, 450, 8},          // 7.77
-        {"a half minute rounds up", "     ", 3750, 500, 0, 8},            // 7.5
+        {"rounded to whole minutes", "e450", 5500, 650, 450, 8}, // 7.77
+        {"a half minute rounds up", "     ", 3750, 500, 0, 8},   // 7.5
         {"cruise altitude 0 suppresses the climb", "     ", 0, 650, 0, 0},
         {"cruise at the departure elevation", "e5000", 5000, 650, 5000, 0},
         {"cruise below the departure elevation", "e6000", 5000, 650, 6000, 0},
