@@ -10,10 +10,10 @@ namespace corvella {
 
 namespace {
 
-// A figure that cannot be given fills its field with dashes, so that the columns stay and no
-// figure looks valid that is not.
-std::string dashes(std::size_t width) {
-    return std::string(width, '-');
+// A figure that cannot be given shows dashes in its field, right-aligned like a figure, so
+// that the columns stay and no figure looks valid that is not.
+std::string dashes(std::size_t width, std::size_t count) {
+    return std::string(width - count, ' ') + std::string(count, '-');
 }
 
 std::string digitsWithZeros(float value, int width) {
@@ -32,12 +32,12 @@ bool hasElevation(std::string_view elevText) {
 }
 
 std::string distanceText(const FlightPlanLeg& leg) {
-    if (!std::isfinite(leg.planDistance)) return dashes(4);
+    if (!std::isfinite(leg.planDistance)) return dashes(4, 3);
     return pc::numericFieldTemplate("####", {pc::roundHalfUp(leg.planDistance)});
 }
 
 std::string groundSpeedText(const FlightPlanLeg& leg) {
-    if (leg.noSolution || !std::isfinite(leg.groundSpeed)) return dashes(4);
+    if (leg.noSolution || !std::isfinite(leg.groundSpeed)) return dashes(4, 3);
     return pc::numericFieldTemplate("####", {leg.groundSpeed});
 }
 
@@ -127,13 +127,13 @@ void writeTotals(TableOutput& out, const ProgramState& state) {
     out.print(" ");
     out.print(totals.averageGroundSpeed
                   ? pc::numericFieldTemplate("###", {*totals.averageGroundSpeed})
-                  : dashes(3));
+                  : dashes(3, 3));
 }
 
 } // namespace
 
 std::string courseText(const FlightPlanLeg& leg) {
-    if (!std::isfinite(leg.magneticCourse)) return dashes(3);
+    if (!std::isfinite(leg.magneticCourse)) return dashes(3, 3);
     return digitsWithZeros(pc::roundHalfUp(leg.magneticCourse), 3);
 }
 
@@ -145,7 +145,7 @@ std::string frequencyText(std::string_view freqText) {
 }
 
 std::string timeText(std::optional<float> minutes) {
-    if (!minutes || !std::isfinite(*minutes) || *minutes < 0) return "--:--";
+    if (!minutes || !std::isfinite(*minutes) || *minutes < 0) return " -:--";
     const float m = *minutes;
     const float hours = std::floor(m / 60);
     if (hours >= 10000) return ">9999";
@@ -183,12 +183,12 @@ std::string variationText(std::string_view varText) {
 
 std::string fuelField(std::optional<float> gallons, const PlannerFlags& flags) {
     if (flags.fuelInPounds) {
-        if (!gallons) return dashes(4) + "#";
+        if (!gallons) return dashes(4, 2) + "#";
         float pounds = std::floor(*gallons * flags.fuelDensity + 0.5f);
-        if (!std::isfinite(pounds)) return dashes(4) + "#";
+        if (!std::isfinite(pounds)) return dashes(4, 2) + "#";
         return pc::numericFieldTemplate("####_#", {pounds});
     }
-    if (!gallons || !std::isfinite(*gallons)) return "---.-";
+    if (!gallons || !std::isfinite(*gallons)) return " --.-";
     return pc::numericFieldTemplate("###.#", {*gallons});
 }
 
@@ -199,7 +199,7 @@ std::string fixWindText(const FlightPlan& plan, int k) {
     const float variation = plan.positions[static_cast<std::size_t>(k)].variation;
     float d = std::floor(direction + variation + 0.5f);
     float s = std::floor(speed + 0.5f);
-    if (!std::isfinite(d) || !std::isfinite(s)) return dashes(5);
+    if (!std::isfinite(d) || !std::isfinite(s)) return dashes(5, 5);
     if (d > 359) d -= 360;
     if (d < 1) d += 360;
     std::string text = digitsWithZeros(d, 3);
@@ -213,7 +213,7 @@ std::string fixWindText(const FlightPlan& plan, int k) {
 std::string correctionAngleText(const FlightPlan& plan, const FlightPlanLeg& leg) {
     if (!plan.windsMatched) return "+00";
     const float angle = leg.windCorrectionAngle;
-    if (!std::isfinite(angle)) return dashes(3);
+    if (!std::isfinite(angle)) return dashes(3, 3);
     const float rounded = std::floor(angle + 0.5f);
     return (angle < 0 ? "-" : "+") + digitsWithZeros(std::fabs(rounded), 2);
 }

@@ -138,7 +138,7 @@ TEST(FlightPlanTable, FuelInPounds) {
     EXPECT_EQ(fuelField(40.0f, state.flags), " 240#");
     state.flags.fuelDensity = 7.2f;
     EXPECT_EQ(fuelField(40.0f, state.flags), " 288#");
-    EXPECT_EQ(fuelField(std::nullopt, state.flags), "----#");
+    EXPECT_EQ(fuelField(std::nullopt, state.flags), "  --#");
 }
 
 TEST(FlightPlanTable, LatitudeLongitudeAndVariationColumns) {
@@ -165,14 +165,14 @@ TEST(FlightPlanTable, ColumnTexts) {
     const std::pair<std::optional<float>, const char*> times[] = {
         {0.0f, " 0:00"},    {5.0f, "  :05"},      {45.0f, "  :45"},     {60.0f, " 1:00"},
         {90.0f, " 1:30"},   {600.0f, "10:00"},    {725.0f, "12:05"},    {5999.0f, "99:59"},
-        {6000.0f, " 100h"}, {599999.0f, "9999h"}, {600000.0f, ">9999"}, {std::nullopt, "--:--"},
+        {6000.0f, " 100h"}, {599999.0f, "9999h"}, {600000.0f, ">9999"}, {std::nullopt, " -:--"},
     };
     for (auto [minutes, text] : times)
         EXPECT_EQ(timeText(minutes), text) << (minutes ? *minutes : -1);
 
     const std::pair<const char*, const char*> frequencies[] = {
-        {"16.6", "116.6"},  {"385 ", "385  "},   {"-----", "-----"},
-        {"122.8", "122.8"}, {"17.95", "117.95"}, {"1234", "1234 "},
+        {"16.6", "116.6"},   {"385 ", "385  "}, {"-----", "-----"}, {"122.8", "122.8"},
+        {"17.95", "117.95"}, {"17.9", "117.9"}, {"1234", "1234 "},
     };
     for (auto [stored, shown] : frequencies)
         EXPECT_EQ(frequencyText(stored), shown) << stored;
@@ -269,10 +269,10 @@ TEST(FlightPlanTable, LegsWithoutAValidSolutionKeepTheColumns) {
     ProgramState state = planState(threeLegRoute(), figures);
     FlightPlanRun pc;
     EXPECT_EQ(pc.start(state), -1);
-    EXPECT_EQ(pc.trimmedRow(7), " ABC  116.6  073  34--:-- ____/____---.- ---.----- 00000+00");
-    EXPECT_EQ(pc.trimmedRow(11), " KGHI -----  163  53--:-- ____/____---.- ---.----- 00000+00");
+    EXPECT_EQ(pc.trimmedRow(7), " ABC  116.6  073  34 -:-- ____/____ --.-  --.- --- 00000+00");
+    EXPECT_EQ(pc.trimmedRow(11), " KGHI -----  163  53 -:-- ____/____ --.-  --.- --- 00000+00");
     EXPECT_EQ(pc.trimmedRow(13),
-              "  TOTALS==>      113--:--          ---.- ---.- --- <P>rint <O>ptions or <ESC>?");
+              "  TOTALS==>      113 -:--           --.-  --.- --- <P>rint <O>ptions or <ESC>?");
 }
 
 TEST(FlightPlanTable, HundredsOfHoursAndOverflowingFields) {
