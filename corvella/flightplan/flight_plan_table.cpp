@@ -213,7 +213,7 @@ std::string fixWindText(const FlightPlan& plan, int k) {
 std::string correctionAngleText(const FlightPlan& plan, const FlightPlanLeg& leg) {
     if (!plan.windsMatched) return "+00";
     const float angle = leg.windCorrectionAngle;
-    if (!std::isfinite(angle)) return dashes(3, 3);
+    if (leg.noSolution || !std::isfinite(angle)) return dashes(3, 3);
     const float rounded = std::floor(angle + 0.5f);
     return (angle < 0 ? "-" : "+") + digitsWithZeros(std::fabs(rounded), 2);
 }

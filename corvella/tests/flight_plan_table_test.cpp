@@ -244,6 +244,9 @@ TEST(FlightPlanTable, MatchedWindsShownMagneticAtEachFix) {
     EXPECT_EQ(correctionAngleText(plan, plan.legs[1]), "-02");
     EXPECT_EQ(correctionAngleText(plan, plan.legs[2]), "-00");
     EXPECT_EQ(correctionAngleText(plan, plan.legs[3]), "+05");
+    FlightPlanLeg unsolvable = plan.legs[3];
+    unsolvable.noSolution = true;
+    EXPECT_EQ(correctionAngleText(plan, unsolvable), "---");
 
     // The first leg carries the taxi fuel.
     RecordedTable table;
