@@ -55,11 +55,9 @@ void Console::putByte(std::uint8_t byte) {
         cursorLeft();
         return;
     }
-    if (column_ > screenColumns) {
-        // Only the scrolling window wraps; past column 80 of a row outside it, text is lost.
-        if (row_ < windowTop_ || row_ > windowBottom_) return;
-        lineEnd();
-    }
+    // Only the scrolling window wraps; past column 80 of a row outside it, text is lost.
+    if (!showsNextByte()) return;
+    wrapIfPending();
     page_.at(row_, column_) = {byte, colours_};
     ++column_;
 }

@@ -47,6 +47,10 @@ class Console {
     int row() const { return row_; }
     int column() const { return column_ > screenColumns ? screenColumns + 1 : column_; }
     const Page& page() const { return page_; }
+    // False when a byte printed now would be lost: past column 80 of a row outside the window.
+    bool showsNextByte() const {
+        return column_ <= screenColumns || (row_ >= windowTop_ && row_ <= windowBottom_);
+    }
     std::uint8_t cursorLeftCode() const { return cursorLeftCode_; }
 
     // Keyboard. pollKey never waits longer than about a millisecond; waitAnyKey waits for a

@@ -258,9 +258,11 @@ void RecordFile::close() {
 
 std::optional<std::string> RecordFile::read(long long number, int recordLength) const {
     if (fd_ < 0 || number < 1 || recordLength <= 0) return std::nullopt;
+    // Compared as a count of whole records, so that no record number overflows the offset.
+    auto wholeRecords = length_ / static_cast<std::uintmax_t>(recordLength);
+    if (static_cast<unsigned long long>(number) > wholeRecords) return std::nullopt;
     auto offset =
         static_cast<std::uintmax_t>(number - 1) * static_cast<std::uintmax_t>(recordLength);
-    if (offset + static_cast<std::uintmax_t>(recordLength) > length_) return std::nullopt;
     std::string record(static_cast<std::size_t>(recordLength), '\0');
     std::size_t got = 0;
     while (got < record.size()) {
@@ -276,6 +278,9 @@ std::optional<std::string> RecordFile::read(long long number, int recordLength) 
 bool TextLineReader::open(const fs::path& path) {
     close();
     fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat info {};
+    // A directory opens for reading too, but holds no lines: it is no text file.
+    if (fd_ >= 0 && (::fstat(fd_, &info) != 0 || S_ISDIR(info.st_mode))) close();
     ended_ = fd_ < 0;
     return fd_ >= 0;
 }

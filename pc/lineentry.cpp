@@ -22,6 +22,21 @@ std::string_view trimBlanks(std::string_view text) {
     return text;
 }
 
+// Blanks the echo of the last typed character. When the line wrapped, the cursor stands at
+// column 1 and that character is at column 80 of the row above.
+void eraseLastEcho(Console& console) {
+    if (console.column() == 1 && console.row() > 1) {
+        int row = console.row() - 1;
+        console.locate(row, screenColumns);
+        console.print(" ");
+        console.locate(row, screenColumns);
+        return;
+    }
+    console.cursorLeft();
+    console.print(" ");
+    console.cursorLeft();
+}
+
 } // namespace
 
 std::string typeLine(Console& console, std::size_t maxLength) {
@@ -33,15 +48,15 @@ std::string typeLine(Console& console, std::size_t maxLength) {
         if (key.code == keys::backspace) {
             if (!line.empty()) {
                 line.pop_back();
-                console.cursorLeft();
-                console.print(" ");
-                console.cursorLeft();
+                eraseLastEcho(console);
             }
             continue;
         }
         bool printable = (key.code >= 32 && key.code < 127) || key.code >= 128;
         if (!printable) continue;
-        if (line.size() >= maxLength) {
+        // A character whose echo would be lost past column 80 of a row outside the text
+        // window is refused like one past the longest line.
+        if (line.size() >= maxLength || !console.showsNextByte()) {
             console.beep();
             continue;
         }

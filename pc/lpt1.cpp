@@ -1,28 +1,48 @@
 #include "pc/lpt1.h"
 
 #include <cerrno>
+#include <csignal>
+#include <ctime>
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace pc {
 
-PrinterStatus Lpt1Port::open() {
-    close();
-    struct stat link {};
-    if (::lstat(path_.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
-        struct stat target {};
-        // A link to nowhere is an unavailable printer; following it would create a file.
-        if (::stat(path_.c_str(), &target) != 0) return PrinterStatus::unavailable;
+namespace {
+
+// While it lives, a write to a pipe whose reader has gone fails with EPIPE instead of killing
+// the program with SIGPIPE; a SIGPIPE raised meanwhile is taken off before the mask returns.
+class PipeSignalHeld {
+  public:
+    PipeSignalHeld() {
+        sigemptyset(&pipeSignal_);
+        sigaddset(&pipeSignal_, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &pipeSignal_, &previous_);
     }
-    // Non-blocking, so that a named pipe with no reader fails at once (ENXIO) instead of
-    // hanging in open.
-    fd_ = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
-                 0644);
-    if (fd_ >= 0) return PrinterStatus::ok;
-    switch (errno) {
-    case ENXIO:
+    ~PipeSignalHeld() {
+        if (raised_) {
+            timespec noWait{0, 0};
+            while (sigtimedwait(&pipeSignal_, nullptr, &noWait) == SIGPIPE) {
+            }
+        }
+        pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
+    }
+    PipeSignalHeld(const PipeSignalHeld&) = delete;
+    PipeSignalHeld& operator=(const PipeSignalHeld&) = delete;
+    void noteRaised() { raised_ = true; }
+
+  private:
+    sigset_t pipeSignal_;
+    sigset_t previous_;
+    bool raised_ = false;
+};
+
+PrinterStatus openFailure(int error) {
+    switch (error) {
+    case ENXIO: // a named pipe that nobody reads
         return PrinterStatus::timeOut;
     case EIO:
         return PrinterStatus::deviceFault;
@@ -31,8 +51,28 @@ PrinterStatus Lpt1Port::open() {
     }
 }
 
+} // namespace
+
+PrinterStatus Lpt1Port::open() {
+    close();
+    // Non-blocking, so that a named pipe with no reader fails at once (ENXIO) instead of
+    // hanging in open.
+    constexpr int flags = O_WRONLY | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    struct stat entry {};
+    if (::lstat(path_.c_str(), &entry) == 0) {
+        // An existing entry is opened as it is: a link to nowhere fails here (ENOENT) instead
+        // of creating a file where it points.
+        fd_ = ::open(path_.c_str(), flags);
+    } else {
+        fd_ = ::open(path_.c_str(), flags | O_CREAT | O_EXCL, 0644);
+        if (fd_ < 0 && errno == EEXIST) fd_ = ::open(path_.c_str(), flags);
+    }
+    return fd_ >= 0 ? PrinterStatus::ok : openFailure(errno);
+}
+
 PrinterStatus Lpt1Port::write(std::string_view bytes) {
     if (fd_ < 0) return PrinterStatus::unavailable;
+    PipeSignalHeld pipeSignal;
     while (!bytes.empty()) {
         ssize_t n = ::write(fd_, bytes.data(), bytes.size());
         if (n > 0) {
@@ -51,7 +91,11 @@ PrinterStatus Lpt1Port::write(std::string_view bytes) {
                 return PrinterStatus::deviceFault;
             continue;
         }
-        if (n < 0 && errno == EPIPE) return PrinterStatus::timeOut;
+        if (n < 0 && errno == EPIPE) {
+            // The reader of the named pipe has gone: nobody takes the print-out.
+            pipeSignal.noteRaised();
+            return PrinterStatus::timeOut;
+        }
         return PrinterStatus::deviceFault;
     }
     return PrinterStatus::ok;

@@ -1,5 +1,6 @@
 #include "pc/numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -37,6 +38,34 @@ std::size_t numberPrefix(std::string_view text) {
     return i;
 }
 
+// The power of ten of the first non-zero digit of a number text of the typed grammar (no
+// sign), used to tell a value too small for a float from one too large.
+int leadingPower(std::string_view number) {
+    std::size_t i = 0;
+    int significantIntegerDigits = 0;
+    for (; i < number.size() && isDigit(number[i]); ++i)
+        if (significantIntegerDigits > 0 || number[i] != '0') ++significantIntegerDigits;
+    int power = significantIntegerDigits > 0 ? significantIntegerDigits - 1 : 0;
+    if (i < number.size() && number[i] == '.') {
+        bool found = significantIntegerDigits > 0;
+        for (++i; i < number.size() && isDigit(number[i]); ++i) {
+            if (found) continue;
+            --power;
+            found = number[i] != '0';
+        }
+    }
+    if (i < number.size() && (number[i] == 'E' || number[i] == 'e')) {
+        ++i;
+        bool negative = i < number.size() && number[i] == '-';
+        if (i < number.size() && (number[i] == '+' || number[i] == '-')) ++i;
+        int exponent = 0;
+        for (; i < number.size() && isDigit(number[i]); ++i)
+            exponent = std::min(exponent * 10 + (number[i] - '0'), 1000000);
+        power += negative ? -exponent : exponent;
+    }
+    return power;
+}
+
 std::optional<float> convert(std::string_view number) {
     bool negative = false;
     if (!number.empty() && (number.front() == '+' || number.front() == '-')) {
@@ -49,9 +78,7 @@ std::optional<float> convert(std::string_view number) {
     if (end != number.data() + number.size()) return std::nullopt;
     if (error == std::errc::result_out_of_range) {
         // Too small to hold is zero; too large is no number.
-        auto e = number.find_first_of("Ee");
-        bool tiny = e != std::string_view::npos && e + 1 < number.size() && number[e + 1] == '-';
-        if (!tiny) return std::nullopt;
+        if (leadingPower(number) >= 0) return std::nullopt;
         value = 0;
     } else if (error != std::errc()) {
         return std::nullopt;
@@ -72,12 +99,26 @@ Decimal toDecimal(float value) {
     Decimal d;
     if (value == 0 || !std::isfinite(value)) return d;
     d.negative = value < 0;
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.6e", std::fabs(static_cast<double>(value)));
+    // Every float has an exact decimal expansion of at most 112 significant digits, so this
+    // text is exact and the eighth digit decides the rounding: a half rounds up.
+    char buffer[160];
+    std::snprintf(buffer, sizeof buffer, "%.119e", std::fabs(static_cast<double>(value)));
     std::string_view text(buffer);
     auto e = text.find('e');
-    d.digits = std::string(1, text[0]) + std::string(text.substr(2, e - 2));
+    d.digits = std::string(1, text[0]) + std::string(text.substr(2, 6));
     d.power = std::atoi(buffer + e + 1) - 6;
+    if (text[8] >= '5') {
+        int i = 6;
+        while (i >= 0 && d.digits[static_cast<std::size_t>(i)] == '9')
+            d.digits[static_cast<std::size_t>(i--)] = '0';
+        if (i >= 0) {
+            ++d.digits[static_cast<std::size_t>(i)];
+        } else {
+            d.digits.insert(d.digits.begin(), '1');
+            d.digits.pop_back();
+            ++d.power;
+        }
+    }
     while (!d.digits.empty() && d.digits.back() == '0') {
         d.digits.pop_back();
         ++d.power;

@@ -15,24 +15,38 @@ bool Printer::send(std::string_view bytes) {
     return status_ == PrinterStatus::ok;
 }
 
-bool Printer::print(std::string_view text) {
+std::string Printer::layOut(std::string_view text) {
     std::string out;
     out.reserve(text.size() + 4);
     for (char ch : text) {
-        if (lineWidth_ == 80) {
+        auto byte = static_cast<unsigned char>(ch);
+        if (byte < 32) {
+            // Control bytes take no column; a carriage return starts the line again.
+            if (byte == 13) lineWidth_ = 0;
+            out += ch;
+            continue;
+        }
+        if (lineWidth_ == lineLength) {
             out += printerCodes::lineEnd;
             lineWidth_ = 0;
         }
         out += ch;
         ++lineWidth_;
     }
+    return out;
+}
+
+bool Printer::print(std::string_view text) {
+    std::string out = layOut(text);
     return out.empty() ? ok() : send(out);
 }
 
 bool Printer::printLine(std::string_view text) {
-    if (!print(text)) return false;
+    // One write per line, so that a failure never leaves half a line counted as sent.
+    std::string out = layOut(text);
+    out += printerCodes::lineEnd;
     lineWidth_ = 0;
-    return send(printerCodes::lineEnd);
+    return send(out);
 }
 
 bool Printer::sendControl(std::string_view bytes) {

@@ -3,6 +3,7 @@
 // print-out stops at the first failure and the caller shows its PRINTER OFF LINE text.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace pc {
@@ -26,13 +27,16 @@ inline constexpr std::string_view lineEnd = "\r\n";
 
 class Printer {
   public:
+    static constexpr int lineLength = 80;
+
     explicit Printer(PrinterPort& port) : port_(port) {}
     ~Printer() { endJob(); }
     Printer(const Printer&) = delete;
     Printer& operator=(const Printer&) = delete;
 
     // Text with the 80-column rule: a line end is inserted before the 81st character of a
-    // line. Only these characters count towards the width; control sequences do not.
+    // line. Control bytes (below 32) take no column, and a carriage return in the text starts
+    // the line again; control sequences sent with sendControl do not count either.
     bool print(std::string_view text);
     bool printLine(std::string_view text = {});
     // Control sequences sent as they are (condensed, normal, form feed).
@@ -44,6 +48,8 @@ class Printer {
 
   private:
     bool send(std::string_view bytes);
+    // The text with the line ends of the 80-column rule inserted; keeps the count of the line.
+    std::string layOut(std::string_view text);
 
     PrinterPort& port_;
     bool open_ = false;

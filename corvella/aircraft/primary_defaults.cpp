@@ -186,6 +186,8 @@ Screen showPrimaryDefaults(pc::Machine& machine, ProgramState& state) {
             } else if (key.is('L')) {
                 state.fuelUnitBeforeList = state.flags.fuelInPounds;
                 return Screen::airplaneFileList;
+            } else if (key.is('P')) {
+                return Screen::programControlMenu;
             }
         }
         blankRow(console, 23);

@@ -39,6 +39,12 @@ void runPlanner(pc::Machine& machine) {
         case Screen::airplaneFileList:
             next = airplaneFileList(machine, state);
             break;
+        case Screen::editMode:
+            next = editMode(machine, state);
+            break;
+        case Screen::programControlMenu:
+            next = programControlMenu(machine, state);
+            break;
         case Screen::flightPlan:
             next = flightPlan(machine, state);
             break;

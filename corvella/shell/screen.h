@@ -12,6 +12,8 @@ enum class Screen {
     enterPrimaryDefaults, // refreshes the plan's figures and markers, then PRIMARY DEFAULTS
     showPrimaryDefaults,  // PRIMARY DEFAULTS with the state unchanged
     airplaneFileList,
+    editMode,
+    programControlMenu,
     flightPlan, // the route is looked up: the plan is made and shown
     restart,
 };
@@ -20,6 +22,8 @@ Screen startProgram(pc::Machine& machine, ProgramState& state);
 Screen enterPrimaryDefaults(pc::Machine& machine, ProgramState& state);
 Screen showPrimaryDefaults(pc::Machine& machine, ProgramState& state);
 Screen airplaneFileList(pc::Machine& machine, ProgramState& state);
+Screen editMode(pc::Machine& machine, ProgramState& state);
+Screen programControlMenu(pc::Machine& machine, ProgramState& state);
 
 // The quit question: returns only when the user does not quit.
 void confirmQuit(pc::Machine& machine);

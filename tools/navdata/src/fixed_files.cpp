@@ -1,0 +1,81 @@
+#include "fixed_files.hpp"
+
+#include "fields.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+
+namespace navdata {
+
+namespace {
+
+constexpr int bucketCount = 36;
+
+std::string position(const Facility& f) {
+    return latitudeField(parseDecimal(f.lat, "latitude")) +
+           longitudeField(parseDecimal(f.lon, "longitude"));
+}
+
+std::string facilityLabel(const Facility& f) {
+    return "line " + std::to_string(f.line) + " (" + f.ident + " " + f.kind + ")";
+}
+
+} // namespace
+
+FixedRecord navaidRecord(const Facility& navaid) {
+    std::string bytes = navaidIdentField(navaid.ident) + position(navaid) +
+                        variationField(parseInteger(navaid.var, "variation")) +
+                        frequencyField(navaid.kind, navaid.freq);
+    return {bytes, &navaid};
+}
+
+FixedRecord airportRecord(const Facility& airport) {
+    if (airport.elev.empty()) throw Refusal("airport without elevation");
+    std::string bytes = airportIdentField(airport.ident) + position(airport) +
+                        variationField(parseInteger(airport.var, "variation")) +
+                        elevationField(parseInteger(airport.elev, "elevation"));
+    return {bytes, &airport};
+}
+
+std::string fixedFileImage(std::vector<FixedRecord> records, const FixedFileLayout& layout,
+                           std::vector<std::string>& refusals) {
+    auto identOf = [&](const FixedRecord& r) { return r.bytes.substr(0, layout.identWidth); };
+    // Every identifier field has a bucket: the field encoders refuse any other.
+    auto bucket = [](const FixedRecord& r) { return *bucketOf(r.bytes[0]); };
+
+    std::stable_sort(records.begin(), records.end(),
+                     [&](const FixedRecord& a, const FixedRecord& b) {
+                         const int ba = bucket(a), bb = bucket(b);
+                         return ba != bb ? ba < bb : identOf(a) < identOf(b);
+                     });
+
+    for (size_t i = 1; i < records.size(); ++i)
+        if (identOf(records[i]) == identOf(records[i - 1]))
+            refusals.push_back("identifier \"" + identOf(records[i]) + "\" is held by both " +
+                               facilityLabel(*records[i - 1].source) + " and " +
+                               facilityLabel(*records[i].source));
+
+    std::array<int, bucketCount + 1> counts{};
+    for (const FixedRecord& r : records)
+        ++counts[bucket(r)];
+
+    std::string image;
+    image.reserve((bucketCount + records.size()) * layout.recordLength);
+    for (int b = 1; b <= bucketCount; ++b) {
+        if (counts[b] > layout.maxCount)
+            refusals.push_back("bucket " + std::to_string(b) + " holds " +
+                               std::to_string(counts[b]) + " records, more than " +
+                               std::to_string(layout.maxCount));
+        char count[16];
+        std::snprintf(count, sizeof count, "%*d", layout.countWidth, counts[b]);
+        std::string directoryRecord = count;
+        directoryRecord.resize(layout.recordLength, ' ');
+        image += directoryRecord;
+    }
+    for (const FixedRecord& r : records)
+        image += r.bytes;
+    return image;
+}
+
+} // namespace navdata
