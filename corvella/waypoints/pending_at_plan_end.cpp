@@ -1,5 +1,7 @@
 #include "corvella/waypoints/pending_at_plan_end.h"
 
+#include "corvella/waypoints/add_waiting_waypoints.h"
+
 namespace corvella {
 
 namespace {
@@ -19,7 +21,10 @@ void showAddWaypointsReminder(pc::Console& console) {
 
 void settlePendingUserWaypoints(pc::Machine& machine, ProgramState& state) {
     if (state.pendingUserWaypoints.empty()) return;
-    if (state.flags.writeYourDataToggle == "OFF") showAddWaypointsReminder(machine.console);
+    if (state.flags.writeYourDataToggle == "ON")
+        addWaitingWaypointsWhenWriteIsOn(machine, state);
+    else if (state.flags.writeYourDataToggle == "OFF")
+        showAddWaypointsReminder(machine.console);
 }
 
 } // namespace corvella

@@ -7,9 +7,9 @@
 
 namespace corvella {
 
-// With waypoints waiting and the write toggle OFF: the reminder screen, left with <RET>
-// only. With the toggle ON the waypoints are to be appended to YOURDATA.DAT; that append is
-// not part of this function yet, so then nothing happens and the list stays as it is.
+// With waypoints waiting: the write toggle ON adds them to YOURDATA.DAT (through the same step
+// the PROGRAM CONTROL MENU uses); OFF shows the reminder screen, left with <RET> only, and the
+// list stays. An empty toggle does neither.
 void settlePendingUserWaypoints(pc::Machine& machine, ProgramState& state);
 
 } // namespace corvella
