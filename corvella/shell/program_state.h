@@ -10,6 +10,7 @@
 #include "corvella/shell/planner_flags.h"
 #include "corvella/waypoints/pending_user_waypoints.h"
 #include "corvella/waypoints/waypoint.h"
+#include "corvella/waypoints/waypoint_lookup.h"
 
 namespace corvella {
 
@@ -19,6 +20,9 @@ struct ProgramState {
     std::string startupFileName;
     PlanFigures planFigures;
     Route route;
+    // Set by the route files when a route has been loaded; WAYPOINT ENTRY clears it.
+    bool routeFromFile = false;
+    WaypointLookup waypointLookup;
     FlightPlan flightPlan;
     PendingUserWaypoints pendingUserWaypoints;
     bool airplaneFileRewritten = false;
