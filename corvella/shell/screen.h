@@ -14,9 +14,9 @@ enum class Screen {
     airplaneFileList,
     waypointEntry,
     lookupRoute, // the FINDING pass over the route just entered
-    flightPlan,
     editMode,
     programControlMenu,
+    flightPlan, // the route is looked up: the plan is made and shown
     restart,
 };
 
