@@ -14,7 +14,6 @@ enum class Screen {
     airplaneFileList,
     waypointEntry,
     lookupRoute, // the FINDING pass over the route just entered
-    flightPlan,
     editMode,
     programControlMenu,
     restart,
