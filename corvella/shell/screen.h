@@ -16,6 +16,7 @@ enum class Screen {
     lookupRoute, // the FINDING pass over the route just entered
     editMode,
     programControlMenu,
+    flightPlan, // the route is looked up: the plan is made and shown
     restart,
 };
 
