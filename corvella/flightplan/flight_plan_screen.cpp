@@ -130,7 +130,9 @@ Screen flightPlan(pc::Machine& machine, ProgramState& state) {
 }
 
 Screen makeFlightPlan(pc::Machine& machine, ProgramState& state) {
-    computeFlightPlan(machine.console, state, nullptr);
+    // The program has no wind stages yet: every plan is flown without wind.
+    WindStages* const windStages = nullptr;
+    computeFlightPlan(machine.console, state, windStages);
     machine.console.clear();
     ScreenTable table(machine.console);
     writeFlightPlanTable(table, state);
