@@ -186,6 +186,8 @@ Screen showPrimaryDefaults(pc::Machine& machine, ProgramState& state) {
             } else if (key.is('L')) {
                 state.fuelUnitBeforeList = state.flags.fuelInPounds;
                 return Screen::airplaneFileList;
+            } else if (key.is(pc::keys::enter)) {
+                return Screen::waypointEntry;
             } else if (key.is('P')) {
                 return Screen::programControlMenu;
             }

@@ -12,8 +12,11 @@ enum class Screen {
     enterPrimaryDefaults, // refreshes the plan's figures and markers, then PRIMARY DEFAULTS
     showPrimaryDefaults,  // PRIMARY DEFAULTS with the state unchanged
     airplaneFileList,
+    waypointEntry,
+    lookupRoute, // the FINDING pass over the route just entered
     editMode,
     programControlMenu,
+    flightPlan, // the route is looked up: the plan is made and shown
     restart,
 };
 
@@ -21,6 +24,8 @@ Screen startProgram(pc::Machine& machine, ProgramState& state);
 Screen enterPrimaryDefaults(pc::Machine& machine, ProgramState& state);
 Screen showPrimaryDefaults(pc::Machine& machine, ProgramState& state);
 Screen airplaneFileList(pc::Machine& machine, ProgramState& state);
+Screen waypointEntry(pc::Machine& machine, ProgramState& state);
+Screen lookupRoute(pc::Machine& machine, ProgramState& state);
 Screen editMode(pc::Machine& machine, ProgramState& state);
 Screen programControlMenu(pc::Machine& machine, ProgramState& state);
 
