@@ -169,6 +169,75 @@ TEST_F(InstalledSuite, APrintedFormBecomesTheCheckedPdfPage) {
               print::testing::allowedDifference);
 }
 
+// A new user's first plan: the installed planner, started in a folder holding only an airplane
+// file and DEFAULT.DAT, looks up real waypoints in the supplied data of the prefix, plans and
+// prints; the print-out, turned into text by corvella-print, is the table of the screen.
+TEST_F(InstalledSuite, APlannedRouteIsPrintedAsOnTheScreen) {
+    for (const char* name : {"SAMPLE.APL", "DEFAULT.DAT"})
+        fs::copy_file(fs::path(CORVELLA_SOURCE_DIR) / "corvella/demo" / name, user_.path() / name);
+    e2e::SessionOptions options;
+    options.workingDirectory = user_.path();
+    e2e::TerminalSession session(prefix() / "bin/corvella", options);
+    ASSERT_TRUE(session.waitForText("CORVELLA vers 4.1", 3));
+    session.send(" ");
+    ASSERT_TRUE(session.waitForText("*** PRIMARY  DEFAULTS ***", 2));
+    session.send("\r");
+    ASSERT_TRUE(session.waitForText("*** WAYPOINT ENTRY ***", 1));
+    session.send("6500\r");
+    ASSERT_TRUE(session.waitForText("Cruise Altitude--> 6500", 9));
+    // Atlantic City, the Solberg and Sparta VORs, Albany.
+    session.send("KACY\rSBJ\rSAX\rKALB\r\r");
+    const std::string prompt = " <P>rint <O>ptions or <ESC>?";
+    ASSERT_TRUE(session.waitForText(prompt)) << session.output();
+    session.waitForQuiet();
+    std::vector<std::string> screen = session.screen();
+    int totalsRow = session.cursorRow();
+    ASSERT_NE(screen[totalsRow - 1].find(prompt), std::string::npos);
+
+    session.send("P");
+    fs::path lpt1 = user_.path() / "LPT1";
+    ASSERT_TRUE(session.waitUntil([&] {
+        std::string bytes = readBytes(lpt1);
+        // The table ends with the last line of the aircraft figures and seven empty lines.
+        std::string end = "(Gph/Pph)\r\n";
+        for (int i = 0; i < 7; ++i)
+            end += "\r\n";
+        return bytes.ends_with(end);
+    })) << readBytes(lpt1);
+    session.send(e2e::keys::escape);
+    ASSERT_TRUE(session.waitForText(" Return to PRIMARY DEFAULTS Screen? (Y/N)"));
+    session.send("Y");
+    ASSERT_TRUE(session.waitForText("*** PRIMARY  DEFAULTS ***", 2));
+    session.send("QY");
+    auto status = session.waitForExit();
+    ASSERT_TRUE(status.has_value());
+    EXPECT_EQ(status->code, 0);
+
+    CommandRun text = run((prefix() / "bin/corvella-print").string() + " --text " + lpt1.string(),
+                          scratch_.path());
+    ASSERT_EQ(text.status, 0) << text.out;
+    std::vector<std::string> printed;
+    for (std::size_t start = 0; start < text.out.size();) {
+        std::size_t end = text.out.find('\n', start);
+        printed.push_back(text.out.substr(start, end - start));
+        start = end + 1;
+    }
+    ASSERT_GE(printed.size(), static_cast<std::size_t>(totalsRow));
+    for (int row = 1; row < totalsRow; ++row)
+        EXPECT_EQ(printed[row - 1], screen[row - 1]) << "row " << row;
+    // The totals, then the printer's own end of the line where the screen has its prompt.
+    std::string screenTotals = screen[totalsRow - 1].substr(0, 50);
+    EXPECT_EQ(printed[totalsRow - 1], screenTotals + " <--average GS");
+    EXPECT_NE(printed[totalsRow - 1].find("TOTALS==>"), std::string::npos);
+
+    fs::path pdf = user_.path() / "plan.pdf";
+    CommandRun print = run((prefix() / "bin/corvella-print").string() + " " + lpt1.string() +
+                               " -o " + pdf.string(),
+                           scratch_.path());
+    EXPECT_EQ(print.status, 0) << print.out;
+    EXPECT_EQ(print::testing::rasterise(PDFTOPPM, pdf, scratch_.path()).size(), 1u);
+}
+
 // The Debian package: its files are those of the installation, under /usr, and it declares
 // the packages the programs need.
 TEST_F(InstalledSuite, DebianPackageHoldsTheInstallationAndItsDependencies) {
