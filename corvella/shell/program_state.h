@@ -9,6 +9,7 @@
 #include "corvella/shell/planner_flags.h"
 #include "corvella/waypoints/pending_user_waypoints.h"
 #include "corvella/waypoints/waypoint.h"
+#include "corvella/winds/wind_table.h"
 
 namespace corvella {
 
@@ -25,6 +26,7 @@ struct ProgramState {
     bool airplaneFileRewritten = false;
     bool fuelUnitBeforeList = false;
     ControlKeyBar controlKeyBar;
+    WindTable windTable;
 };
 
 // Makes a read airplane file the airplane in use: its name and figures, and its toggles

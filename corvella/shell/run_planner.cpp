@@ -39,6 +39,9 @@ void runPlanner(pc::Machine& machine) {
         case Screen::airplaneFileList:
             next = airplaneFileList(machine, state);
             break;
+        case Screen::windScreens:
+            next = windScreens(machine, state);
+            break;
         case Screen::restart:
             state = ProgramState{};
             next = startProgram(machine, state);
