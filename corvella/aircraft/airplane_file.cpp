@@ -19,6 +19,17 @@ std::string normaliseAirplaneFileName(std::string_view typed) {
     return std::string(typed.substr(0, 8)) + ".APL";
 }
 
+bool sameAirplaneFile(std::string_view a, std::string_view b) {
+    auto first = pc::dosName(a);
+    auto second = pc::dosName(b);
+    if (!first || !second || first->size() != second->size()) return false;
+    // The disk folds only the letters a to z.
+    auto fold = [](char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 32) : ch; };
+    for (std::size_t i = 0; i < first->size(); ++i)
+        if (fold((*first)[i]) != fold((*second)[i])) return false;
+    return true;
+}
+
 std::string airplaneFileBytes(const AirplaneProfile& profile, std::string_view fileName) {
     std::string bytes(fileName);
     bytes += '\r';

@@ -17,6 +17,10 @@ namespace corvella {
 
 std::string normaliseAirplaneFileName(std::string_view typed);
 
+// True when both names are names the disk takes and it finds the same file under them:
+// compared without regard to case after the 8.3 cut, so "cessna.APL" is CESSNA.APL.
+bool sameAirplaneFile(std::string_view a, std::string_view b);
+
 enum class ReadOutcome { read, notFound, damaged };
 
 struct AirplaneFileResult {

@@ -74,6 +74,8 @@ Screen airplaneFileList(pc::Machine& machine, ProgramState& state) {
             console.print(name);
             console.printLine(" NOT FOUND  ...any key to continue");
             console.waitAnyKey();
+        } else if (key.is('E')) {
+            return Screen::editMode;
         } else if (key.is(pc::keys::escape)) {
             state.flags.fuelInPounds = state.fuelUnitBeforeList;
             if (!state.airplaneFileRewritten) return Screen::showPrimaryDefaults;

@@ -25,6 +25,9 @@ struct ProgramState {
     PendingUserWaypoints pendingUserWaypoints;
     bool airplaneFileRewritten = false;
     bool fuelUnitBeforeList = false;
+    // The airplane file EDIT MODE creates or edits; written only by its <W>.
+    AirplaneProfile editProfile;
+    bool creatingFile = false;
     ControlKeyBar controlKeyBar;
     WindTable windTable;
 };

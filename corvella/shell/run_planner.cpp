@@ -42,6 +42,12 @@ void runPlanner(pc::Machine& machine) {
         case Screen::windScreens:
             next = windScreens(machine, state);
             break;
+        case Screen::editMode:
+            next = editMode(machine, state);
+            break;
+        case Screen::programControlMenu:
+            next = programControlMenu(machine, state);
+            break;
         case Screen::restart:
             state = ProgramState{};
             next = startProgram(machine, state);

@@ -13,6 +13,8 @@ enum class Screen {
     showPrimaryDefaults,  // PRIMARY DEFAULTS with the state unchanged
     airplaneFileList,
     windScreens, // WIND ENTRY, WIND TABLE and the wind menu
+    editMode,
+    programControlMenu,
     restart,
 };
 
@@ -21,6 +23,8 @@ Screen enterPrimaryDefaults(pc::Machine& machine, ProgramState& state);
 Screen showPrimaryDefaults(pc::Machine& machine, ProgramState& state);
 Screen airplaneFileList(pc::Machine& machine, ProgramState& state);
 Screen windScreens(pc::Machine& machine, ProgramState& state);
+Screen editMode(pc::Machine& machine, ProgramState& state);
+Screen programControlMenu(pc::Machine& machine, ProgramState& state);
 
 // Leaves the wind screens for the screen that opened them, as the return markers say.
 Screen leaveWindScreens(pc::Console& console, ProgramState& state);

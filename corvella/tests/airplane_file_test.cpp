@@ -25,6 +25,26 @@ TEST(NormaliseAirplaneFileName, AppendsOrReplacesTheExtension) {
         EXPECT_EQ(normaliseAirplaneFileName(typed), expected);
 }
 
+TEST(SameAirplaneFile, ComparesNamesAsTheDiskFindsThem) {
+    struct Case {
+        const char* a;
+        const char* b;
+        bool same;
+    };
+    const Case cases[] = {
+        {"cessna.APL", "CESSNA.APL", true},
+        {"TWELVELETTER.APL", "twelvele.apl", true},
+        {"CESSNA.APL", "CESSNA2.APL", false},
+        {"CESSNA.APL", "CESSNA.AP", false},
+        // Names the disk refuses name no file, not even the same one.
+        {".APL", ".APL", false},
+        {"", "", false},
+        {"a/b.APL", "a/b.APL", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(sameAirplaneFile(c.a, c.b), c.same) << c.a << " " << c.b;
+}
+
 TEST(AirplaneFile, IsWrittenInTheExactByteLayout) {
     EXPECT_EQ(airplaneFileBytes(ces210c(), "CES210C.APL"),
               "CES210C.APL\r"

@@ -1,0 +1,27 @@
+// The parts of EDIT MODE: the instructions screen, the EDIT MODE screen with its file commands
+// (corvella/aircraft/edit_mode.cpp) and the edit screen of one profile.
+#pragma once
+
+#include <string_view>
+#include <system_error>
+
+#include "corvella/shell/program_state.h"
+#include "pc/runtime.h"
+
+namespace corvella {
+
+void showEditInstructions(pc::Console& console);
+
+// The edit screen of state.editProfile until it is written or left. The first showing is
+// headed by firstHeading ("Creating Airplane file: " or "Editing Airplane file: "), later
+// ones by "Editing Airplane file: ".
+void runEditScreen(pc::Machine& machine, ProgramState& state, std::string_view firstHeading);
+
+// Ends the current row unless the cursor stands at its start, then leaves that many rows empty.
+void leaveEmptyRows(pc::Console& console, int count);
+
+// A file that could not be written or removed: the failure report.
+[[noreturn]] void failFileOperation(std::string_view what, std::string_view name,
+                                    std::error_code error);
+
+} // namespace corvella

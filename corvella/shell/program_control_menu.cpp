@@ -1,0 +1,79 @@
+// The PROGRAM CONTROL MENU: the six data-file toggles of this run, help, restart and quit.
+#include <string>
+
+#include "corvella/shell/screen.h"
+#include "corvella/waypoints/add_waiting_waypoints.h"
+#include "pc/cp437.h"
+
+namespace corvella {
+
+using namespace pc::literals;
+
+namespace {
+
+struct ToggleRow {
+    char key;
+    std::string PlannerFlags::*toggle;
+    const char* label;
+};
+
+constexpr ToggleRow toggleRows[] = {
+    {pc::keys::ctrlL, &PlannerFlags::latLonVarToggle,
+     "^L  Latitude, Longitude, Variation displayed"},
+    {pc::keys::ctrlN, &PlannerFlags::navaidsToggle, "^N  NAVAIDS.DAT"},
+    {pc::keys::ctrlA, &PlannerFlags::airport1Toggle, "^A  AIRPORT1.DAT"},
+    {pc::keys::ctrlX, &PlannerFlags::airportXToggle, "^X  AIRPORTX.DAT"},
+    {pc::keys::ctrlY, &PlannerFlags::yourDataToggle, "^Y  YOURDATA.DAT"},
+    {pc::keys::ctrlW, &PlannerFlags::writeYourDataToggle, "^W  Write (add) to YOURDATA.DAT"},
+};
+
+// This menu's rule: "OFF" becomes "ON"; "ON" and an empty toggle become "OFF". (EDIT MODE
+// flips the other way round.)
+void flipToggle(std::string& toggle) {
+    toggle = toggle == "OFF" ? "ON" : "OFF";
+}
+
+void drawMenu(pc::Console& console, ProgramState& state) {
+    console.clear();
+    console.printLine("         ╔═══════════════════════════════╗"_cp);
+    console.printLine("         ║*** PROGRAM CONTROL(^) MENU ***║"_cp);
+    console.printLine("         ╚═══════════════════════════════╝"_cp);
+    console.lineEnd();
+    console.printLine("TOGGLES");
+    for (const ToggleRow& row : toggleRows) {
+        console.print(" (");
+        console.print(state.flags.*row.toggle);
+        console.print(")");
+        console.moveToColumn(9);
+        console.printLine(row.label);
+    }
+    console.printLine(" ──────────────────────────────────────"_cp);
+    console.printLine("        <H>elp (user instructions)");
+    console.printLine("        <R>estart program (clears variables)");
+    console.printLine("        <Q>uit program (return to DOS)");
+    console.print("        <ESC>ape to PRIMARY DEFAULTS Screen");
+    state.controlKeyBar.showOnly({ControlKey::quit});
+    drawControlKeyBar(console, state.controlKeyBar);
+}
+
+} // namespace
+
+Screen programControlMenu(pc::Machine& machine, ProgramState& state) {
+    pc::Console& console = machine.console;
+    for (;;) {
+        drawMenu(console, state);
+        pc::Key key = console.waitAnyKey();
+        for (const ToggleRow& row : toggleRows)
+            if (key.is(row.key)) flipToggle(state.flags.*row.toggle);
+        addWaitingWaypointsWhenWriteIsOn(machine, state);
+        if (key.is('R')) return Screen::restart;
+        if (key.is('Q') || key.is('q') || key.is(pc::keys::ctrlQ)) {
+            confirmQuit(machine);
+        } else if (key.is(pc::keys::escape)) {
+            console.clear();
+            return Screen::showPrimaryDefaults;
+        }
+    }
+}
+
+} // namespace corvella

@@ -1,0 +1,14 @@
+// The step that adds the hand-entered waypoints waiting in the program state to YOURDATA.DAT.
+#pragma once
+
+#include "corvella/shell/program_state.h"
+#include "pc/runtime.h"
+
+namespace corvella {
+
+// Adds the waiting waypoints to YOURDATA.DAT when the write toggle is "ON" and the first place
+// of the waiting list is filled; otherwise does nothing. The PROGRAM CONTROL MENU calls it after
+// every key, before the key acts.
+void addWaitingWaypointsWhenWriteIsOn(pc::Machine& machine, ProgramState& state);
+
+} // namespace corvella

@@ -1,0 +1,69 @@
+// The planner as a user meets it: in a terminal, from the title panel to PRIMARY DEFAULTS and
+// out again.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "e2e/terminal_session.h"
+
+namespace {
+
+void copyDemoFile(const std::filesystem::path& into, const std::string& name) {
+    std::filesystem::copy_file(std::string(CORVELLA_SOURCE_DIR) + "/corvella/demo/" + name,
+                               into / name);
+}
+
+TEST(CorvellaEndToEnd, StartsShowsPrimaryDefaultsAndQuits) {
+    e2e::TemporaryFolder folder;
+    copyDemoFile(folder.path(), "SAMPLE.APL");
+    copyDemoFile(folder.path(), "DEFAULT.DAT");
+    e2e::SessionOptions options;
+    options.workingDirectory = folder.path();
+    e2e::TerminalSession session(e2e::programPath("corvella"), options);
+
+    ASSERT_TRUE(session.waitForText("...any key to continue", 19));
+    EXPECT_EQ(session.trimmedRow(1),
+              "   ╔═════════════════════════════════════════════════════════════════════╗");
+    EXPECT_EQ(session.trimmedRow(3),
+              "   ║                          CORVELLA vers 4.1                          ║");
+
+    session.send("x");
+    ASSERT_TRUE(session.waitForText("*** PRIMARY  DEFAULTS ***", 2));
+    session.waitForQuiet();
+    EXPECT_EQ(session.trimmedRow(2),
+              "  SAMPLE.APL          ║*** PRIMARY  DEFAULTS ***║    Wind toggle is (OFF)");
+    EXPECT_EQ(session.trimmedRow(3), " <L>ist files         ╚═════════════════════════╝");
+    EXPECT_EQ(session.trimmedRow(9),
+              " <B> TAS  CRUISE = 118.0/135.7 (Kts/Mph)   ...Value for planned altitude");
+    EXPECT_EQ(session.row(25),
+              "              ^Density              ^Fuel      ^Quit                 ^Wind      ");
+    EXPECT_TRUE(session.cell(2, 3).reverse || session.cell(2, 3).background == 15);
+    EXPECT_FALSE(session.cell(2, 13).reverse);
+    EXPECT_EQ(session.cursorRow(), 23);
+    EXPECT_EQ(session.cursorColumn(), 12);
+
+    // A change typed in pounds per hour after ^F: 60 pph at 6.0 ppg is 10 gph.
+    session.send(e2e::keys::ctrl('F'));
+    ASSERT_TRUE(session.waitForText("...any key to continue", 24));
+    session.send(" H60\r");
+    ASSERT_TRUE(session.waitForText(" <H> BURN CRUISE =  10.0/ 60.0", 15));
+
+    session.send("Q");
+    ASSERT_TRUE(session.waitForText("QUIT PROGRAM? (Y/N)", 12));
+    session.send("Y");
+    auto status = session.waitForExit();
+    ASSERT_TRUE(status.has_value());
+    EXPECT_TRUE(status->exited);
+    EXPECT_EQ(status->code, 0);
+    EXPECT_FALSE(session.everEnteredAlternateScreen());
+}
+
+TEST(CorvellaEndToEnd, WithoutATerminalSaysSoAndEndsWithStatus2) {
+    e2e::TemporaryFolder folder;
+    auto run = e2e::runWithoutTerminal(e2e::programPath("corvella"), folder.path());
+    EXPECT_TRUE(run.status.exited);
+    EXPECT_EQ(run.status.code, 2);
+    EXPECT_FALSE(run.standardError.empty());
+}
+
+} // namespace
