@@ -55,8 +55,7 @@ void fillFixWinds(std::vector<Wind>& fixes, const std::vector<float>& legDistanc
         std::size_t j = i + 1;
         while (j + 1 < n && !hasWind(fixes[j]))
             ++j;
-        Wind between =
-            interpolateWind(fixes[i - 1], fixes[j], shareOfTheWay(legDistances, i, j));
+        Wind between = interpolateWind(fixes[i - 1], fixes[j], shareOfTheWay(legDistances, i, j));
         fixes[i] = {pc::roundHalfUp(between.direction), pc::roundHalfUp(between.speed)};
     }
 }

@@ -4,8 +4,8 @@
 
 namespace corvella {
 
-std::optional<WindSolution> solveWindTriangle(float trueCourse, float airspeed,
-                                              float windDirection, float windSpeed) {
+std::optional<WindSolution> solveWindTriangle(float trueCourse, float airspeed, float windDirection,
+                                              float windSpeed) {
     // An airspeed of 0 would give 0/0 below, which no bound on x catches.
     if (!(airspeed > 0) || !std::isfinite(airspeed)) return std::nullopt;
     const float windAngle = (windDirection - trueCourse) / degreesPerRadian;

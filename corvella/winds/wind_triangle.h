@@ -22,8 +22,8 @@ inline constexpr float degreesPerRadian = 57.2958f;
 // The ground speed and correction angle of a course flown at an airspeed through a wind.
 // No solution when the airspeed is not above 0, when the cross wind reaches the airspeed, or
 // when the head wind leaves no ground speed above 0.
-std::optional<WindSolution> solveWindTriangle(float trueCourse, float airspeed,
-                                              float windDirection, float windSpeed);
+std::optional<WindSolution> solveWindTriangle(float trueCourse, float airspeed, float windDirection,
+                                              float windSpeed);
 
 // The wind at `fraction` of the way from one wind to the other: the direction turns the
 // shorter way (a difference of exactly 180 keeps its sign), the speed changes evenly.
