@@ -302,6 +302,29 @@ TEST_F(GlyphDemo, LastPageStaysAfterTheEnd) {
     EXPECT_EQ(session->scrolledLines(), 0);
 }
 
+TEST_F(GlyphDemo, WorksTheSameOnCommonTerminalTypes) {
+    for (const char* term : {"xterm-256color", "xterm", "xterm-color", "screen-256color",
+                             "tmux-256color", "rxvt-unicode", "linux", "vt220"}) {
+        SCOPED_TRACE(term);
+        SessionOptions options;
+        options.term = term;
+        auto session = start(options);
+        EXPECT_EQ(session->cell(3, 2).text, "☺");
+        EXPECT_EQ(session->row(25), "<" + std::string(78, '=') + ">");
+        session->press(TerminalKey::up);
+        EXPECT_EQ(keyShown(*session, 1), "0 72");
+        session->press(TerminalKey::f10);
+        EXPECT_EQ(keyShown(*session, 2), "0 68");
+        session->send("q");
+        auto status = session->waitForExit();
+        ASSERT_TRUE(status);
+        EXPECT_EQ(status->code, 0);
+        EXPECT_EQ(session->trimmedRow(20), "DEMO ENDED");
+        expectTerminalRestored(*session);
+        EXPECT_EQ(session->scrolledLines(), 0);
+    }
+}
+
 TEST_F(GlyphDemo, FailureReportEndsWithStatus1) {
     auto session = start();
     session->send("x");
@@ -374,6 +397,37 @@ TEST_F(GlyphDemo, SmallTerminalShowsANoticeUntilLargeEnough) {
     EXPECT_EQ(session.cell(25, 80).text, ">");
     session.send("z");
     EXPECT_TRUE(session.waitForText("KEY 1: 122", 12));
+}
+
+TEST_F(GlyphDemo, TheWindowSizeComesFromTheTerminalNotFromTheEnvironment) {
+    SessionOptions options;
+    options.environment = {"LINES=20", "COLUMNS=60"};
+    auto session = start(options);
+    EXPECT_EQ(session->output().find("Please make"), std::string::npos);
+    EXPECT_EQ(session->trimmedRow(1), "GLYPH DEMO 29");
+    EXPECT_EQ(session->cell(25, 80).text, ">");
+}
+
+TEST_F(GlyphDemo, ATerminalThatCannotShowThePageIsRefusedWithStatus2) {
+    struct Case {
+        const char* term;
+        const char* says;
+    };
+    const Case cases[] = {{"dumb", "cannot place the cursor"},
+                          {"no-such-terminal", "cannot use the terminal type"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.term);
+        SessionOptions options;
+        options.workingDirectory = folder;
+        options.term = c.term;
+        TerminalSession session(demo, options);
+        auto status = session.waitForExit();
+        ASSERT_TRUE(status);
+        EXPECT_TRUE(status->exited);
+        EXPECT_EQ(status->code, 2);
+        EXPECT_NE(session.trimmedRow(1).find(c.says), std::string::npos) << session.output();
+        EXPECT_EQ(session.trimmedRow(2), "");
+    }
 }
 
 TEST_F(GlyphDemo, WithoutATerminalItSaysSoAndEndsWithStatus2) {

@@ -1,6 +1,7 @@
 // The PROGRAM CONTROL MENU: the six data-file toggles of this run, help, restart and quit.
 #include <string>
 
+#include "corvella/shell/help_viewer.h"
 #include "corvella/shell/screen.h"
 #include "corvella/waypoints/add_waiting_waypoints.h"
 #include "pc/cp437.h"
@@ -66,6 +67,7 @@ Screen programControlMenu(pc::Machine& machine, ProgramState& state) {
         for (const ToggleRow& row : toggleRows)
             if (key.is(row.key)) flipToggle(state.flags.*row.toggle);
         addWaitingWaypointsWhenWriteIsOn(machine, state);
+        if (key.is('H')) runHelpViewer(machine);
         if (key.is('R')) return Screen::restart;
         if (key.is('Q') || key.is('q') || key.is(pc::keys::ctrlQ)) {
             confirmQuit(machine);

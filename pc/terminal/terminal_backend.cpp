@@ -18,6 +18,7 @@
 #include "pc/failure.h"
 #include "pc/terminal/colour_map.h"
 #include "pc/terminal/signal_restore.h"
+#include "pc/terminal/terminal_type.h"
 
 namespace pc::terminal {
 
@@ -91,6 +92,7 @@ bool TerminalBackend::start(std::string& whyNot) {
         whyNot = "standard output is not a terminal";
         return false;
     }
+    if (!terminalTypeUsable(STDOUT_FILENO, whyNot)) return false;
     selectUtf8Characters();
 
     outputFd_ = ::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 3);
@@ -102,6 +104,10 @@ bool TerminalBackend::start(std::string& whyNot) {
         return false;
     }
     outputFile_ = output;
+    // The window's size comes from the terminal, never from LINES and COLUMNS: the library
+    // asks the terminal and writes what it finds over those variables, if they are set.
+    use_env(TRUE);
+    use_tioctl(TRUE);
     screen_ = newterm(nullptr, output, stdin);
     if (screen_ == nullptr) {
         const char* type = std::getenv("TERM");

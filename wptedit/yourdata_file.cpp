@@ -1,0 +1,71 @@
+#include "wptedit/yourdata_file.h"
+
+#include <cerrno>
+#include <cstdio>
+
+#include "wptedit/flushed_file.h"
+
+namespace wptedit {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view lineEnd = "\r\n";
+constexpr std::size_t endOfDataBytes = 16;
+
+} // namespace
+
+std::optional<EntryList> readEntryList(const fs::path& path,
+                                       const std::function<void(std::size_t)>& progress) {
+    // Lines are read whole so that those beyond the entries can be written back unchanged;
+    // an entry takes only the first characters of its line.
+    pc::TextLineReader reader(std::string::npos);
+    if (!reader.open(path)) return std::nullopt;
+    EntryList list;
+    while (auto line = reader.next()) {
+        if (list.full()) {
+            list.linesBeyondEntries.push_back(std::move(*line));
+            continue;
+        }
+        FieldSet fields = splitFileLine(*line);
+        if (progress) progress(list.count() + 1);
+        trimFields(fields);
+        list.entries.push_back(std::move(fields));
+    }
+    return list;
+}
+
+std::string encodeEntryList(const EntryList& list) {
+    std::string content;
+    for (const FieldSet& entry : list.entries)
+        content.append(buildFileLine(entry)).append(lineEnd);
+    for (const std::string& line : list.linesBeyondEntries)
+        content.append(line).append(lineEnd);
+    content.append(endOfDataBytes, '\x1a');
+    return content;
+}
+
+std::error_code writeEntryList(const pc::Disk& disk, const EntryList& list) {
+    auto current = disk.find(userFileName);
+    if (!current) return std::make_error_code(std::errc::no_such_file_or_directory);
+    const fs::path& folder = disk.folder(pc::Drive::current);
+
+    fs::path written;
+    if (auto error = writeFlushedTemporary(folder, encodeEntryList(list), written)) return error;
+    auto fail = [&](std::error_code error) {
+        std::remove(written.c_str());
+        return error;
+    };
+
+    auto former = disk.readFile(userFileName);
+    if (!former) return fail(std::make_error_code(std::errc::io_error));
+    if (auto error = disk.replaceFile(backupFileName, *former)) return fail(error);
+
+    if (std::rename(written.c_str(), current->c_str()) != 0)
+        return fail(std::error_code(errno, std::generic_category()));
+    flushFolder(folder);
+    return {};
+}
+
+} // namespace wptedit
