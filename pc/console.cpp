@@ -55,6 +55,10 @@ void Console::putByte(std::uint8_t byte) {
         cursorLeft();
         return;
     }
+    putGlyph(byte);
+}
+
+void Console::putGlyph(std::uint8_t byte) {
     // Only the scrolling window wraps; past column 80 of a row outside it, text is lost.
     if (!showsNextByte()) return;
     wrapIfPending();
@@ -65,6 +69,11 @@ void Console::putByte(std::uint8_t byte) {
 void Console::print(std::string_view cp437) {
     for (char ch : cp437)
         putByte(static_cast<std::uint8_t>(ch));
+}
+
+void Console::printGlyphs(std::string_view cp437) {
+    for (char ch : cp437)
+        putGlyph(static_cast<std::uint8_t>(ch));
 }
 
 void Console::printLine(std::string_view cp437) {

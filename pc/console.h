@@ -25,6 +25,9 @@ class Console {
     void clearWindow(); // the rows of the text window; cursor to its top row
     void locate(int row, int column);
     void print(std::string_view cp437);
+    // Prints every byte as its glyph, the bell and cursor-left codes included: for texts that
+    // come from files or from a user and must show as they are.
+    void printGlyphs(std::string_view cp437);
     void printLine(std::string_view cp437 = {}); // the text, then a line end
     void lineEnd();
     void moveToColumn(int column);
@@ -62,6 +65,7 @@ class Console {
 
   private:
     void putByte(std::uint8_t byte);
+    void putGlyph(std::uint8_t byte);
     void wrapIfPending();
 
     Backend& backend_;

@@ -57,6 +57,7 @@ bool selectAirplane(pc::Machine& machine, ProgramState& state, const std::string
 
 Screen airplaneFileList(pc::Machine& machine, ProgramState& state) {
     pc::Console& console = machine.console;
+    state.waypointLookup.closeNavaids();
     for (;;) {
         drawList(console, machine.disk, state);
         pc::Key key = console.waitAnyKey();

@@ -189,6 +189,8 @@ Screen showPrimaryDefaults(pc::Machine& machine, ProgramState& state) {
             } else if (key.is('W') || key.is(pc::keys::ctrlW)) {
                 state.flags.windToggle = "ON";
                 return Screen::windScreens;
+            } else if (key.is(pc::keys::enter)) {
+                return Screen::waypointEntry;
             } else if (key.is('P')) {
                 return Screen::programControlMenu;
             }

@@ -9,6 +9,7 @@
 #include "corvella/shell/planner_flags.h"
 #include "corvella/waypoints/pending_user_waypoints.h"
 #include "corvella/waypoints/waypoint.h"
+#include "corvella/waypoints/waypoint_lookup.h"
 #include "corvella/winds/wind_table.h"
 
 namespace corvella {
@@ -22,6 +23,9 @@ struct ProgramState {
     bool climbInProgress = true;
     bool windsMatched = false;
     Route route;
+    // Set by the route files when a route has been loaded; WAYPOINT ENTRY clears it.
+    bool routeFromFile = false;
+    WaypointLookup waypointLookup;
     PendingUserWaypoints pendingUserWaypoints;
     bool airplaneFileRewritten = false;
     bool fuelUnitBeforeList = false;

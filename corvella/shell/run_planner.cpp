@@ -42,6 +42,12 @@ void runPlanner(pc::Machine& machine) {
         case Screen::windScreens:
             next = windScreens(machine, state);
             break;
+        case Screen::waypointEntry:
+            next = waypointEntry(machine, state);
+            break;
+        case Screen::lookupRoute:
+            next = lookupRoute(machine, state);
+            break;
         case Screen::editMode:
             next = editMode(machine, state);
             break;

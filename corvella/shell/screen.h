@@ -13,6 +13,9 @@ enum class Screen {
     showPrimaryDefaults,  // PRIMARY DEFAULTS with the state unchanged
     airplaneFileList,
     windScreens, // WIND ENTRY, WIND TABLE and the wind menu
+    waypointEntry,
+    lookupRoute, // the FINDING pass over the route just entered
+    flightPlan,
     editMode,
     programControlMenu,
     restart,
@@ -23,6 +26,8 @@ Screen enterPrimaryDefaults(pc::Machine& machine, ProgramState& state);
 Screen showPrimaryDefaults(pc::Machine& machine, ProgramState& state);
 Screen airplaneFileList(pc::Machine& machine, ProgramState& state);
 Screen windScreens(pc::Machine& machine, ProgramState& state);
+Screen waypointEntry(pc::Machine& machine, ProgramState& state);
+Screen lookupRoute(pc::Machine& machine, ProgramState& state);
 Screen editMode(pc::Machine& machine, ProgramState& state);
 Screen programControlMenu(pc::Machine& machine, ProgramState& state);
 

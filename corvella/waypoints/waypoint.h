@@ -26,7 +26,11 @@ struct Route {
     std::array<Waypoint, maxWaypoints + 1> waypoints;
     int count = 0;
     float cruiseAltitude = 5000;
+    std::string fileName; // the route file it was loaded from
 };
+
+// Empties the identifiers and their K prefixes of slots 1 to 20.
+void emptyIdentifiers(Route& route);
 
 // One line of YOURDATA.DAT: six texts.
 struct UserWaypointEntry {

@@ -1,0 +1,155 @@
+// Builds a NAVAIDS.DAT of 36 buckets of 999 navaids and an AIRPORT1.DAT of 36 buckets of 9999
+// airports (synthetic identifiers and positions), looks up 20 identifiers in each with the
+// bucket directory and the split scan, and again with a plain scan from the first data record,
+// and prints the records read and the time per lookup of both.
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "corvella/waypoints/navigation_file.h"
+
+namespace {
+
+using corvella::FixedLayout;
+using Clock = std::chrono::steady_clock;
+
+const std::string characters = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+
+// The first `perBucket` identifiers of each bucket in ascending order: the bucket's character
+// followed by identWidth - 1 characters counted up.
+std::vector<std::string> identifiers(const FixedLayout& layout, int perBucket) {
+    std::vector<std::string> all;
+    for (char first : characters) {
+        std::vector<std::size_t> digits(static_cast<std::size_t>(layout.identWidth) - 1, 0);
+        for (int n = 0; n < perBucket; ++n) {
+            std::string ident(1, first);
+            for (std::size_t d : digits)
+                ident += characters[d];
+            all.push_back(ident);
+            for (std::size_t i = digits.size(); i-- > 0;) {
+                if (++digits[i] < characters.size()) break;
+                digits[i] = 0;
+            }
+        }
+    }
+    return all;
+}
+
+void writeFile(const std::filesystem::path& path, const FixedLayout& layout,
+               const std::vector<std::string>& idents, int perBucket) {
+    std::ofstream out(path, std::ios::binary);
+    std::string count = std::to_string(perBucket);
+    for (int k = 0; k < corvella::bucketCount; ++k) {
+        std::string directory(static_cast<std::size_t>(layout.countWidth) - count.size(), ' ');
+        directory += count;
+        directory.resize(static_cast<std::size_t>(layout.recordLength), ' ');
+        out << directory;
+    }
+    for (const std::string& ident : idents) {
+        std::string record = ident + "40000" + "075000" + " 10";
+        record.resize(static_cast<std::size_t>(layout.recordLength), '0');
+        out << record;
+    }
+}
+
+// The key as the lookup forms it: the identifier blank-filled to 4.
+std::string keyOf(std::string ident) {
+    ident.resize(4, ' ');
+    return ident;
+}
+
+struct Measure {
+    long long recordsRead = 0;
+    double microsecondsPerLookup = 0;
+    int found = 0;
+};
+
+Measure bucketLookups(const std::filesystem::path& path, const FixedLayout& layout,
+                      const std::vector<std::string>& keys, int rounds) {
+    Measure m;
+    auto begin = Clock::now();
+    for (int round = 0; round < rounds; ++round) {
+        // One opening per round: the directory is read once, then every key is looked up.
+        pc::RecordFile file;
+        file.open(path);
+        corvella::BucketStart start = corvella::readBucketStart(file, layout);
+        if (round == 0) m.recordsRead += corvella::bucketCount;
+        for (const std::string& key : keys) {
+            corvella::ScanResult result = corvella::splitScan(file, start, layout, key);
+            if (round == 0) {
+                m.recordsRead += result.recordsRead;
+                m.found += result.record.has_value();
+            }
+        }
+    }
+    std::chrono::duration<double, std::micro> spent = Clock::now() - begin;
+    m.microsecondsPerLookup = spent.count() / (rounds * static_cast<double>(keys.size()));
+    return m;
+}
+
+Measure plainScans(const std::filesystem::path& path, const FixedLayout& layout,
+                   const std::vector<std::string>& keys, int rounds) {
+    Measure m;
+    auto begin = Clock::now();
+    for (int round = 0; round < rounds; ++round) {
+        pc::RecordFile file;
+        file.open(path);
+        long long last = static_cast<long long>(file.length() / layout.recordLength);
+        for (const std::string& key : keys) {
+            for (long long r = corvella::firstDataRecord; r <= last; ++r) {
+                auto record = file.read(r, layout.recordLength);
+                if (round == 0) ++m.recordsRead;
+                std::string field = record->substr(0, layout.identWidth);
+                field.resize(4, ' ');
+                if (field == key) {
+                    if (round == 0) ++m.found;
+                    break;
+                }
+            }
+        }
+    }
+    std::chrono::duration<double, std::micro> spent = Clock::now() - begin;
+    m.microsecondsPerLookup = spent.count() / (rounds * static_cast<double>(keys.size()));
+    return m;
+}
+
+void run(const std::filesystem::path& folder, const char* name, const FixedLayout& layout,
+         int perBucket) {
+    std::vector<std::string> idents = identifiers(layout, perBucket);
+    std::filesystem::path path = folder / name;
+    writeFile(path, layout, idents, perBucket);
+    // 16 identifiers spread over the file and the buckets, and 4 that are in no record.
+    std::vector<std::string> keys;
+    for (std::size_t i = 0; i < 16; ++i)
+        keys.push_back(keyOf(idents[(i * 7919 + 13) % idents.size()]));
+    for (const char* missing : {"0ZZZ", "MZZZ", "ZZZZ", "a000"})
+        keys.push_back(keyOf(std::string(missing).substr(0, layout.identWidth)));
+
+    Measure bucket = bucketLookups(path, layout, keys, 200);
+    Measure plain = plainScans(path, layout, keys, 3);
+    std::printf("%s: %zu records of %d bytes, %zu lookups (%d found)\n", name, idents.size(),
+                layout.recordLength, keys.size(), bucket.found);
+    std::printf("  bucket lookup: %9lld records read (directory included), %10.2f us per lookup\n",
+                bucket.recordsRead, bucket.microsecondsPerLookup);
+    std::printf("  plain scan:    %9lld records read, %27.2f us per lookup\n", plain.recordsRead,
+                plain.microsecondsPerLookup);
+    std::printf("  ratio:         %9.1f times the records, %20.1f times the time\n",
+                static_cast<double>(plain.recordsRead) / static_cast<double>(bucket.recordsRead),
+                plain.microsecondsPerLookup / bucket.microsecondsPerLookup);
+}
+
+} // namespace
+
+int main() {
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("lookup_bench." + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    run(folder, "NAVAIDS.DAT", corvella::navaidLayout, 999);
+    run(folder, "AIRPORT1.DAT", corvella::airportLayout, 9999);
+    std::filesystem::remove_all(folder);
+    return 0;
+}

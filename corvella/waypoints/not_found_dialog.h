@@ -1,0 +1,22 @@
+// What follows when no enabled file knows a slot: the not-found message and its dialog, the
+// correct-entry prompt, and the hand entry of the waypoint.
+#pragma once
+
+#include "corvella/shell/program_state.h"
+#include "pc/runtime.h"
+
+namespace corvella {
+
+enum class SlotOutcome {
+    lookUpAgain, // the identifier was corrected
+    accepted,    // entered by hand: the pass goes on with the next slot
+    restart,     // WAYPOINT ENTRY starts again
+};
+
+SlotOutcome notFoundDialog(pc::Machine& machine, ProgramState& state, int slot);
+
+// Reads a new identifier for the slot at row 15 and shows it in the slot's grid cell. Until
+// the name search exists, a line holding "?" asks again, as after leaving the search.
+void correctEntryPrompt(pc::Console& console, Route& route, int slot);
+
+} // namespace corvella
