@@ -15,9 +15,9 @@ enum class Screen {
     windScreens, // WIND ENTRY, WIND TABLE and the wind menu
     waypointEntry,
     lookupRoute, // the FINDING pass over the route just entered
-    flightPlan,
     editMode,
     programControlMenu,
+    flightPlan, // the route is looked up: the plan is made and shown
     restart,
 };
 
