@@ -22,6 +22,7 @@ int navDat(const std::uint8_t* data, std::size_t size);
 int aptDat(const std::uint8_t* data, std::size_t size);
 int ourAirports(const std::uint8_t* data, std::size_t size);
 int sourceTable(const std::uint8_t* data, std::size_t size);
+int printOut(const std::uint8_t* data, std::size_t size);
 
 struct Target {
     const char* name; // also the name of its corpus folder
@@ -40,6 +41,7 @@ inline constexpr Target targets[] = {
     {"apt_dat", aptDat},
     {"ourairports", ourAirports},
     {"source_table", sourceTable},
+    {"print_out", printOut},
 };
 
 } // namespace fuzz
