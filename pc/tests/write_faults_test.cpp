@@ -2,6 +2,11 @@
 // is there, whole, and a failed step is reported.
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "pc/disk.h"
 #include "pc/tests/temp_folder.h"
 #include "pc/tests/write_faults.h"
@@ -49,6 +54,26 @@ TEST(ReplaceFileAtomically, EveryStepFailingOrEndingTheProcessLeavesOneWholeFile
             });
         EXPECT_EQ(steps, 5u);
     }
+}
+
+TEST(ReplaceFileAtomically, AWriteTheDiskCutsShortIsAFailureThatLeavesTheFormerFile) {
+    // A file size limit makes the disk take only the first bytes, as a full disk does.
+    testing::TempFolder folder;
+    const auto target = folder.path() / "A.DAT";
+    testing::writeBytes(target, "former content");
+    pid_t child = ::fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        auto error = replaceFileAtomically(target, std::string(100000, 'n'));
+        ::_exit(error == std::errc::file_too_large ? 0 : 1);
+    }
+    int status = -1;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the failure was not reported";
+    EXPECT_EQ(testing::contentOf(target), "former content");
+    EXPECT_EQ(testing::namesIn(folder.path()), std::vector<std::string>{"A.DAT"});
 }
 
 } // namespace
