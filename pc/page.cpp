@@ -1,5 +1,7 @@
 #include "pc/page.h"
 
+#include <algorithm>
+
 #include "pc/cp437.h"
 
 namespace pc {
@@ -11,9 +13,10 @@ void Page::fillRows(int top, int bottom, Cell cell) {
 }
 
 void Page::scrollUp(int top, int bottom, Cell blank) {
-    for (int r = top; r < bottom; ++r)
-        for (int c = 1; c <= screenColumns; ++c)
-            at(r, c) = at(r + 1, c);
+    // Rows are stored one after the other: rows top+1..bottom move up as one block.
+    if (top < bottom)
+        std::copy(cells_.begin() + index(top + 1, 1), cells_.begin() + index(bottom + 1, 1),
+                  cells_.begin() + index(top, 1));
     fillRows(bottom, bottom, blank);
 }
 
