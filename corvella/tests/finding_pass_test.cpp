@@ -139,11 +139,11 @@ TEST(NotFoundDialog, TheCorrectEntryPromptRules) {
         int bells;         // the not-found beeps included
     };
     const Case cases[] = {
-        {"\rMYPT\r", "MYPT", 1},   // an empty line beeps and asks again
+        {"\rMYPT\r", "MYPT", 1},       // an empty line beeps and asks again
         {"A?\r\x1bMYPT\r", "MYPT", 1}, // a "?" searches, then asks again
-        {"QRSTUVW\r", "QRSTU", 2}, // cut to five, looked up again: not found
-        {"QR\r", "QR  ", 2},       // filled to four
-        {"  MYPT\r", "MYPT", 1},   // leading blanks removed
+        {"QRSTUVW\r", "QRSTU", 2},     // cut to five, looked up again: not found
+        {"QR\r", "QR  ", 2},           // filled to four
+        {"  MYPT\r", "MYPT", 1},       // leading blanks removed
     };
     for (const Case& c : cases) {
         FindingSession pc;

@@ -78,8 +78,8 @@ ChunkEnd NameSearchReader::scanNextChunk(const MatchHandler& onMatch) {
         // hit is then widened to its line.
         std::size_t from = linesStart;
         while (from < linesEnd) {
-            const void* hit = ::memmem(bytes + from, linesEnd - from, searchText_.data(),
-                                       searchText_.size());
+            const void* hit =
+                ::memmem(bytes + from, linesEnd - from, searchText_.data(), searchText_.size());
             if (hit == nullptr) break;
             std::size_t at = static_cast<std::size_t>(static_cast<const char*>(hit) - bytes);
             std::size_t lineStart = findLastCrLf(bytes, from, at);
