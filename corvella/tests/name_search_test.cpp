@@ -103,6 +103,16 @@ TEST(NameSearch, EachFileKeyNamesItsFileAndAnyOtherAsksForAName) {
     EXPECT_EQ(asked.backend.cursor.column, 27);
 }
 
+TEST(NameSearch, WhileSearchingRowsSixteenAndTwentyFourShowTheHints) {
+    SearchSession pc;
+    pc.writeFile(pc.driveB() / "WEST", nameFile({"0A1  AIRPORT"}));
+    pc.type("WAIRPORT\r"); // the script ends at the poll after the chunk
+    EXPECT_EQ(pc.start(), -1);
+    EXPECT_EQ(pc.trimmedRow(16), searchingRow("WEST", "AIRPORT"));
+    EXPECT_EQ(pc.trimmedRow(18), boxRow("0A1  AIRPORT"));
+    EXPECT_EQ(pc.trimmedRow(24), stopHint);
+}
+
 TEST(NameSearch, ExactlyFiveMatchesFillTheBoxWithoutAPause) {
     SearchSession pc;
     std::vector<std::string> lines = sixAirports;
