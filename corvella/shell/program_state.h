@@ -5,11 +5,13 @@
 #include <string>
 
 #include "corvella/aircraft/airplane_profile.h"
+#include "corvella/flightplan/flight_plan.h"
 #include "corvella/shell/control_key_bar.h"
 #include "corvella/shell/planner_flags.h"
 #include "corvella/waypoints/pending_user_waypoints.h"
 #include "corvella/waypoints/waypoint.h"
 #include "corvella/waypoints/waypoint_lookup.h"
+#include "corvella/winds/wind_table.h"
 
 namespace corvella {
 
@@ -18,13 +20,11 @@ struct ProgramState {
     AirplaneProfile presentAirplane;
     std::string startupFileName;
     PlanFigures planFigures;
-    // The next plan computation starts with the climb.
-    bool climbInProgress = true;
-    bool windsMatched = false;
     Route route;
     // Set by the route files when a route has been loaded; WAYPOINT ENTRY clears it.
     bool routeFromFile = false;
     WaypointLookup waypointLookup;
+    FlightPlan flightPlan;
     PendingUserWaypoints pendingUserWaypoints;
     bool airplaneFileRewritten = false;
     bool fuelUnitBeforeList = false;
@@ -32,6 +32,7 @@ struct ProgramState {
     AirplaneProfile editProfile;
     bool creatingFile = false;
     ControlKeyBar controlKeyBar;
+    WindTable windTable;
 };
 
 // Makes a read airplane file the airplane in use: its name and figures, and its toggles

@@ -1,13 +1,13 @@
 #include "corvella/shell/screen.h"
 
+#include "corvella/flightplan/flight_plan_screen.h"
 #include "pc/failure.h"
 
 namespace corvella {
 
 Screen enterPrimaryDefaults(pc::Machine&, ProgramState& state) {
     state.planFigures = state.presentAirplane.figures;
-    state.climbInProgress = true;
-    state.windsMatched = false;
+    state.flightPlan.windsMatched = false;
     state.pendingUserWaypoints.nextSlot = 1;
     return Screen::showPrimaryDefaults;
 }
@@ -39,6 +39,9 @@ void runPlanner(pc::Machine& machine) {
         case Screen::airplaneFileList:
             next = airplaneFileList(machine, state);
             break;
+        case Screen::windScreens:
+            next = windScreens(machine, state);
+            break;
         case Screen::waypointEntry:
             next = waypointEntry(machine, state);
             break;
@@ -50,6 +53,9 @@ void runPlanner(pc::Machine& machine) {
             break;
         case Screen::programControlMenu:
             next = programControlMenu(machine, state);
+            break;
+        case Screen::flightPlan:
+            next = flightPlan(machine, state);
             break;
         case Screen::restart:
             state = ProgramState{};

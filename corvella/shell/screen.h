@@ -12,11 +12,12 @@ enum class Screen {
     enterPrimaryDefaults, // refreshes the plan's figures and markers, then PRIMARY DEFAULTS
     showPrimaryDefaults,  // PRIMARY DEFAULTS with the state unchanged
     airplaneFileList,
+    windScreens, // WIND ENTRY, WIND TABLE and the wind menu
     waypointEntry,
     lookupRoute, // the FINDING pass over the route just entered
-    flightPlan,
     editMode,
     programControlMenu,
+    flightPlan, // the route is looked up: the plan is made and shown
     restart,
 };
 
@@ -24,10 +25,14 @@ Screen startProgram(pc::Machine& machine, ProgramState& state);
 Screen enterPrimaryDefaults(pc::Machine& machine, ProgramState& state);
 Screen showPrimaryDefaults(pc::Machine& machine, ProgramState& state);
 Screen airplaneFileList(pc::Machine& machine, ProgramState& state);
+Screen windScreens(pc::Machine& machine, ProgramState& state);
 Screen waypointEntry(pc::Machine& machine, ProgramState& state);
 Screen lookupRoute(pc::Machine& machine, ProgramState& state);
 Screen editMode(pc::Machine& machine, ProgramState& state);
 Screen programControlMenu(pc::Machine& machine, ProgramState& state);
+
+// Leaves the wind screens for the screen that opened them, as the return markers say.
+Screen leaveWindScreens(pc::Console& console, ProgramState& state);
 
 // The quit question: returns only when the user does not quit.
 void confirmQuit(pc::Machine& machine);

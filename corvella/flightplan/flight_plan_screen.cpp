@@ -1,0 +1,152 @@
+#include "corvella/flightplan/flight_plan_screen.h"
+
+#include "corvella/flightplan/flight_plan_printout.h"
+#include "corvella/flightplan/flight_plan_table.h"
+#include "corvella/flightplan/leg_geometry.h"
+#include "corvella/flightplan/plan_computation.h"
+#include "corvella/waypoints/pending_at_plan_end.h"
+#include "corvella/winds/table_winds.h"
+
+namespace corvella {
+
+namespace {
+
+constexpr int promptColumn = 51;
+// After leg 9 the table has filled the screen: it waits for a key before it scrolls on.
+constexpr int legsBeforePause = 9;
+// The pause after a printer control code, about as long as the PC's empty count.
+constexpr int controlCodePauseMs = 1500;
+
+class ScreenTable : public TableOutput {
+  public:
+    explicit ScreenTable(pc::Console& console) : console_(console) {}
+
+    void print(std::string_view text) override { console_.print(text); }
+    void lineEnd() override { console_.lineEnd(); }
+    void moveToColumn(int column) override { console_.moveToColumn(column); }
+    bool ok() const override { return true; }
+    void afterLegRows(int leg) override {
+        if (leg != legsBeforePause) return;
+        console_.locate(24, 1);
+        console_.print("...any key to continue");
+        console_.waitAnyKey();
+        console_.locate(24, 1);
+        console_.blank(78);
+        console_.locate(24, 1);
+    }
+
+  private:
+    pc::Console& console_;
+};
+
+class FlightPlanPrompt {
+  public:
+    FlightPlanPrompt(pc::Machine& machine, ProgramState& state, int row)
+        : machine_(machine), console_(machine.console), state_(state), row_(row) {}
+
+    Screen run() {
+        state_.controlKeyBar.showOnly({ControlKey::condensed, ControlKey::eject});
+        drawControlKeyBar(console_, state_.controlKeyBar);
+        bool showPrompt = true;
+        for (;;) {
+            if (showPrompt) status(" <P>rint <O>ptions or <ESC>?");
+            showPrompt = true;
+            pc::Key key = console_.waitAnyKey();
+            if (key.is(pc::keys::enter) || key.is('O')) {
+                showPrompt = false;
+            } else if (key.is(pc::keys::ctrlC)) {
+                switchCondensedPrint();
+            } else if (key.is(pc::keys::ctrlE)) {
+                ejectPage();
+            } else if (key.is('P')) {
+                status(" <P>rinting Flight Plan     ");
+                if (!printFlightPlan(machine_.printer, state_)) printerOffLine();
+            } else if (key.is(pc::keys::escape)) {
+                if (confirmReturn()) return returnToPrimaryDefaults(machine_, state_);
+                showPrompt = false;
+            }
+        }
+    }
+
+  private:
+    // A 28-character text over the prompt; the cursor stays at its start.
+    void status(std::string_view text) {
+        console_.locate(row_, promptColumn);
+        console_.print(text);
+        console_.locate(row_, promptColumn);
+    }
+
+    void printerOffLine() {
+        console_.beep();
+        status(" PRINTER OFF LINE..hit <RET>");
+        console_.waitAnyKey();
+    }
+
+    void afterControlCode(bool sent) {
+        machine_.printer.endJob();
+        if (sent)
+            console_.pause(controlCodePauseMs);
+        else
+            printerOffLine();
+    }
+
+    void switchCondensedPrint() {
+        bool& condensed = state_.flags.condensedPrint;
+        condensed = !condensed;
+        status(condensed ? "      Condensed Print       " : "        Normal print        ");
+        afterControlCode(machine_.printer.sendControl(condensed ? pc::printerCodes::condensed
+                                                                : pc::printerCodes::normal));
+    }
+
+    void ejectPage() {
+        status("       Ejecting page        ");
+        bool sent = machine_.printer.sendControl(pc::printerCodes::formFeed) &&
+                    machine_.printer.printLine();
+        afterControlCode(sent);
+    }
+
+    bool confirmReturn() {
+        console_.lineEnd();
+        console_.lineEnd();
+        console_.print(" Return to PRIMARY DEFAULTS Screen? (Y/N)");
+        pc::Key answer = console_.waitAnyKey();
+        if (answer.is('Y') || answer.is('y')) return true;
+        console_.locate(console_.row(), 1);
+        console_.blank(41);
+        console_.locate(row_, promptColumn);
+        return false;
+    }
+
+    pc::Machine& machine_;
+    pc::Console& console_;
+    ProgramState& state_;
+    int row_;
+};
+
+} // namespace
+
+Screen flightPlan(pc::Machine& machine, ProgramState& state) {
+    convertPositions(state.flightPlan, state.route);
+    return makeFlightPlan(machine, state);
+}
+
+Screen makeFlightPlan(pc::Machine& machine, ProgramState& state) {
+    TableWinds winds(state.windTable);
+    computeFlightPlan(machine.console, state, &winds);
+    machine.console.clear();
+    ScreenTable table(machine.console);
+    writeFlightPlanTable(table, state);
+    return FlightPlanPrompt(machine, state, machine.console.row()).run();
+}
+
+Screen returnToPrimaryDefaults(pc::Machine& machine, ProgramState& state) {
+    pc::Console& console = machine.console;
+    console.clear();
+    console.lineEnd();
+    console.print("wait...");
+    state.flightPlan = FlightPlan{};
+    settlePendingUserWaypoints(machine, state);
+    return Screen::enterPrimaryDefaults;
+}
+
+} // namespace corvella

@@ -1,0 +1,16 @@
+// One whole plan computation over the present route, up to the table.
+#pragma once
+
+#include "corvella/flightplan/wind_stages.h"
+#include "corvella/shell/program_state.h"
+#include "pc/console.h"
+
+namespace corvella {
+
+// Rebuilds state.flightPlan from its converted positions: climb minutes, "Assembling Flight
+// Plan data...", leg geometry (with wind matching when the wind toggle is ON), the ground
+// speeds with or without winds, and the caution when the toggle is ON and no wind matched.
+// Without wind stages (winds == nullptr) every plan is flown without wind.
+void computeFlightPlan(pc::Console& console, ProgramState& state, WindStages* winds);
+
+} // namespace corvella
