@@ -1,5 +1,4 @@
-// The steps that add the hand-entered waypoints waiting in the program state to YOURDATA.DAT,
-// or remind the user of them.
+// The step that adds the hand-entered waypoints waiting in the program state to YOURDATA.DAT.
 #pragma once
 
 #include "corvella/shell/program_state.h"
@@ -9,12 +8,7 @@ namespace corvella {
 
 // Adds the waiting waypoints to YOURDATA.DAT when the write toggle is "ON" and the first place
 // of the waiting list is filled; otherwise does nothing. The PROGRAM CONTROL MENU calls it after
-// every key, before the key acts.
+// every key, before the key acts, and so does the end of planning.
 void addWaitingWaypointsWhenWriteIsOn(pc::Machine& machine, ProgramState& state);
-
-// The end of planning, when the user has chosen to return to PRIMARY DEFAULTS: with waypoints
-// waiting, a write toggle "ON" adds them and "OFF" shows the reminder screen instead. The
-// caller goes on to PRIMARY DEFAULTS.
-void addOrRemindAtEndOfPlanning(pc::Machine& machine, ProgramState& state);
 
 } // namespace corvella
