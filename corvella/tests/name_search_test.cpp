@@ -157,14 +157,17 @@ TEST(NameSearch, AfterEachFiveNewMatchesTheSearchWaitsAgain) {
     std::vector<std::string> lines;
     for (int i = 1; i <= 11; ++i)
         lines.push_back("MATCH " + std::to_string(i));
-    SearchSession pc;
-    pc.writeFile(pc.driveB() / "WEST", nameFile(lines));
-    pc.type("WMATCH\r\r");
-    EXPECT_EQ(pc.start(), -1);
-    EXPECT_EQ(pc.trimmedRow(18), boxRow("MATCH 6"));
-    EXPECT_EQ(pc.trimmedRow(22), boxRow("MATCH 10"));
-    EXPECT_EQ(pc.row(24).substr(61), "<RET>urn for more  ");
-    EXPECT_EQ(pc.row(16).substr(66), std::string(14, ' '));
+    // Any key but <ESC> at the pause goes on as <RET> does.
+    for (const char* goOn : {"\r", "x"}) {
+        SearchSession pc;
+        pc.writeFile(pc.driveB() / "WEST", nameFile(lines));
+        pc.type(std::string("WMATCH\r") + goOn);
+        EXPECT_EQ(pc.start(), -1);
+        EXPECT_EQ(pc.trimmedRow(18), boxRow("MATCH 6")) << goOn;
+        EXPECT_EQ(pc.trimmedRow(22), boxRow("MATCH 10")) << goOn;
+        EXPECT_EQ(pc.row(24).substr(61), "<RET>urn for more  ") << goOn;
+        EXPECT_EQ(pc.row(16).substr(66), std::string(14, ' ')) << goOn;
+    }
 }
 
 TEST(NameSearch, EscapeAtThePauseLeavesAndTheSameIdentifierIsLookedUpAgain) {
@@ -206,7 +209,7 @@ TEST(NameSearch, AtTheEndOfTheFileQuestionMarkChoosesAgainAndEscapeLeaves) {
 }
 
 TEST(NameSearch, AFileFoundInNeitherPlaceShowsTheNotFoundLine) {
-    for (const char* typed : {"NOSUCH", "./WEST", "nosuch"}) {
+    for (const char* typed : {"NOSUCH", "./WEST", "nosuch", "../here/WEST"}) {
         SearchSession pc;
         pc.writeFile(pc.here() / "WEST", nameFile(sixAirports));
         pc.type(std::string("X") + typed + "\r");
@@ -234,6 +237,18 @@ TEST(NameSearch, TheCurrentDirectoryComesBeforeDriveB) {
     EXPECT_EQ(pc.start(), -1);
     EXPECT_EQ(pc.trimmedRow(18), boxRow("HERE AIRPORT"));
     EXPECT_EQ(pc.trimmedRow(19), emptyBoxRow);
+}
+
+TEST(NameSearch, ATextWithACommaIsSearchedAsTyped) {
+    SearchSession pc;
+    pc.writeFile(pc.driveB() / "WEST", nameFile({"00C  AIRPORT    NEAR BARSTOW, CA",
+                                                  "00D  AIRPORT    NEAR BARSTOW  CA"}));
+    pc.key('W');
+    pc.find("BARSTOW, CA");
+    EXPECT_EQ(pc.start(), -1);
+    EXPECT_EQ(pc.trimmedRow(18), boxRow("00C  AIRPORT    NEAR BARSTOW, CA"));
+    EXPECT_EQ(pc.trimmedRow(19), emptyBoxRow);
+    EXPECT_EQ(pc.trimmedRow(24), endOfFileRow("WEST"));
 }
 
 TEST(NameSearch, LowerCaseTextDoesNotFindUpperCaseNames) {
