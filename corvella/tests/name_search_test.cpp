@@ -242,7 +242,7 @@ TEST(NameSearch, TheCurrentDirectoryComesBeforeDriveB) {
 TEST(NameSearch, ATextWithACommaIsSearchedAsTyped) {
     SearchSession pc;
     pc.writeFile(pc.driveB() / "WEST", nameFile({"00C  AIRPORT    NEAR BARSTOW, CA",
-                                                  "00D  AIRPORT    NEAR BARSTOW  CA"}));
+                                                 "00D  AIRPORT    NEAR BARSTOW  CA"}));
     pc.key('W');
     pc.find("BARSTOW, CA");
     EXPECT_EQ(pc.start(), -1);
