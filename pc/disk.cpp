@@ -144,15 +144,14 @@ std::optional<std::string> Disk::readFile(std::string_view name, Drive drive) co
     return content;
 }
 
-std::error_code flushFolder(const fs::path& folder) {
-    if (auto ec = beforeWriteStep(WriteStep::folderFlush)) return ec;
+void flushFolder(const fs::path& folder) {
+    // Announced like every step, but a failure changes nothing: the renames are done, and the
+    // files read as their new content; only a power failure could still take the new names.
+    if (beforeWriteStep(WriteStep::folderFlush)) return;
     int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir < 0) return lastError();
-    std::error_code ec;
-    // A file system that cannot flush a folder's names says so; that is no failed write.
-    if (::fsync(dir) != 0 && errno != EINVAL && errno != ENOTSUP) ec = lastError();
+    if (dir < 0) return;
+    ::fsync(dir);
     ::close(dir);
-    return ec;
 }
 
 std::error_code writeFlushedTemporary(const fs::path& folder, std::string_view content,
@@ -193,14 +192,13 @@ std::error_code writeFlushedTemporary(const fs::path& folder, std::string_view c
 std::error_code renameFlushed(const fs::path& from, const fs::path& to) {
     if (auto ec = beforeWriteStep(WriteStep::rename)) return ec;
     if (::rename(from.c_str(), to.c_str()) != 0) return lastError();
-    return flushFolder(to.parent_path());
+    flushFolder(to.parent_path());
+    return {};
 }
 
 std::error_code replaceFileAtomically(const fs::path& path, std::string_view content) {
     fs::path written;
     if (auto ec = writeFlushedTemporary(path.parent_path(), content, written)) return ec;
-    // After a failed folder flush the new content is in place under its name, and only the
-    // name may still be lost when the power fails: that is reported as a failed write too.
     if (auto ec = renameFlushed(written, path)) {
         ::unlink(written.c_str());
         return ec;

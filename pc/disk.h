@@ -64,18 +64,17 @@ class Disk {
 };
 
 // Writes content to path through a flushed temporary file in the same folder and a rename.
-// On a failure the temporary file is gone and path holds its former content, except when only
-// the flush of the folder failed: the new content is then in place.
+// On a failure the temporary file is gone and path holds its former content.
 std::error_code replaceFileAtomically(const std::filesystem::path& path, std::string_view content);
 
 // The parts of that replacement, for a writer that does more between them (keeps a backup):
 // a new file of a fresh hidden name in folder, written in full, flushed and closed (on a
 // failure nothing is left behind); a rename followed by the flush of the target's folder; the
-// flush of a folder's list of names.
+// flush of a folder's list of names (after the renames it can only be tried).
 std::error_code writeFlushedTemporary(const std::filesystem::path& folder, std::string_view content,
                                       std::filesystem::path& written);
 std::error_code renameFlushed(const std::filesystem::path& from, const std::filesystem::path& to);
-std::error_code flushFolder(const std::filesystem::path& folder);
+void flushFolder(const std::filesystem::path& folder);
 
 // Fixed-length records read by number (the first record is number 1).
 class RecordFile {

@@ -60,8 +60,6 @@ std::error_code writeEntryList(const pc::Disk& disk, const EntryList& list) {
     if (!former) return fail(std::make_error_code(std::errc::io_error));
     if (auto error = disk.replaceFile(backupFileName, *former)) return fail(error);
 
-    // A failed folder flush comes after the rename: YOURDATA.DAT is then the new file, but
-    // its name may not last, and the write is reported as failed.
     if (auto error = pc::renameFlushed(written, *current)) return fail(error);
     return {};
 }

@@ -54,11 +54,16 @@ TEST(PlannerWrites, EveryStepFailingOrEndingTheProcessLeavesOneWholeFile) {
                     EXPECT_TRUE(content == former || content == write.newContent);
                     return;
                 }
-                EXPECT_EQ(pc->trimmedRow(1), "Program failure: Cannot write " +
-                                                 std::string(write.fileName) +
-                                                 ": No space left on device");
-                EXPECT_EQ(content,
-                          fault.step == pc::WriteStep::folderFlush ? write.newContent : former);
+                // A folder flush comes after the rename: the write has been done.
+                if (fault.step == pc::WriteStep::folderFlush) {
+                    EXPECT_FALSE(fault.reported);
+                    EXPECT_EQ(content, write.newContent);
+                } else {
+                    EXPECT_EQ(pc->trimmedRow(1), "Program failure: Cannot write " +
+                                                     std::string(write.fileName) +
+                                                     ": No space left on device");
+                    EXPECT_EQ(content, former);
+                }
                 EXPECT_EQ(pc::testing::namesIn(pc->here()),
                           (std::vector<std::string>{"DEFAULT.DAT", "OTHER.APL", "SAMPLE.APL"}));
             });

@@ -44,11 +44,14 @@ TEST(ReplaceFileAtomically, EveryStepFailingOrEndingTheProcessLeavesOneWholeFile
                     EXPECT_TRUE(content == former || content == newContent);
                     return;
                 }
-                EXPECT_EQ(fault.reported, testing::injectedError());
-                if (fault.step == WriteStep::folderFlush)
+                // A folder flush comes after the rename: the write has been done.
+                if (fault.step == WriteStep::folderFlush) {
+                    EXPECT_FALSE(fault.reported);
                     EXPECT_EQ(content, newContent);
-                else
+                } else {
+                    EXPECT_EQ(fault.reported, testing::injectedError());
                     EXPECT_EQ(content, former);
+                }
                 EXPECT_EQ(testing::namesIn(folder->path()),
                           content ? std::vector<std::string>{"A.DAT"} : std::vector<std::string>{});
             });

@@ -48,11 +48,16 @@ TEST(WriteAllChanges, EveryStepFailingOrEndingTheProcessLeavesWholeFiles) {
                 EXPECT_TRUE(content == former || content == written);
                 return;
             }
-            EXPECT_EQ(status, 1);
-            EXPECT_EQ(pc->trimmedRow(18),
-                      "         Disk error: changes NOT written, YOURDATA.DAT left as it was");
-            // Only the flush of the folder comes after YOURDATA.DAT has its new content.
-            EXPECT_EQ(content, fault.stepIndex + 1 == 10 ? written : former);
+            // A flush of the folder comes after a rename, which it cannot undo: the write goes on.
+            if (fault.step == pc::WriteStep::folderFlush) {
+                EXPECT_EQ(status, 0);
+                EXPECT_EQ(content, written);
+            } else {
+                EXPECT_EQ(status, 1);
+                EXPECT_EQ(pc->trimmedRow(18),
+                          "         Disk error: changes NOT written, YOURDATA.DAT left as it was");
+                EXPECT_EQ(content, former);
+            }
             EXPECT_EQ(pc::testing::namesIn(pc->here()),
                       (std::vector<std::string>{"YOURDATA.DAT", "YOURDATA.OLD"}));
         });

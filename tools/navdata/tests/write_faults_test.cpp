@@ -42,8 +42,13 @@ TEST(WriteFiles, EveryStepFailingOrEndingTheProcessLeavesEachFileWhole) {
                 EXPECT_TRUE(content == former.at(name) || content == bytes) << name;
             }
             if (fault.processEnded) return;
-            EXPECT_EQ(fault.reported, pc::testing::injectedError());
-            EXPECT_NE(failure.find("No space left on device"), std::string::npos) << failure;
+            if (fault.step == pc::WriteStep::folderFlush) {
+                // After the rename the file has been written.
+                EXPECT_FALSE(fault.reported);
+            } else {
+                EXPECT_EQ(fault.reported, pc::testing::injectedError());
+                EXPECT_NE(failure.find("No space left on device"), std::string::npos) << failure;
+            }
             EXPECT_EQ(pc::testing::namesIn(dir->path()),
                       (std::vector<std::string>{"AIRPORT1.DAT", "NAVAIDS.DAT"}));
         });
