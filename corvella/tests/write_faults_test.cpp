@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "corvella/waypoints/user_file_append.h"
 #include "pc/tests/write_faults.h"
 #include "planner_fixture.h"
 
@@ -74,6 +75,55 @@ TEST(PlannerWrites, EveryStepFailingOrEndingTheProcessLeavesOneWholeFile) {
         pc->start();
         EXPECT_EQ(pc->readFile(pc->here() / write.fileName), write.newContent);
     }
+}
+
+TEST(UserFileAppendWrites, EveryStepFailingOrEndingTheProcessLeavesWholeFiles) {
+    const std::string former = "\"HOME \",\"40.000\",\" 75.000\",\" 12\",\"-----\",\"    \"\r\n";
+    const std::string older = "an older backup\r\n";
+    const std::string added =
+        former + "\"FARM\",\"42.220\",\"71.010\",\"14\",\"-----\",\"540\"\r\n";
+    std::optional<pc::testing::ScriptedMachine> pc;
+    ProgramState state;
+    bool wasAdded = false;
+    auto steps = pc::testing::atEveryWriteStep(
+        [&] {
+            pc.emplace();
+            pc->writeFile(pc->here() / "YOURDATA.DAT", former);
+            pc->writeFile(pc->here() / "YOURDATA.OLD", older);
+            state = ProgramState();
+            state.pendingUserWaypoints.queue({"FARM", "42.220", "71.010", " 14", "-----", "540"});
+            pc->type(" ");
+        },
+        [&] {
+            pc->run(
+                [&](pc::Machine& machine) { wasAdded = appendPendingToUserFile(machine, state); });
+            return wasAdded ? std::error_code() : pc::testing::injectedError();
+        },
+        [&](const InjectedFault& fault) {
+            SCOPED_TRACE(fault.description());
+            auto content = pc::testing::contentOf(pc->here() / "YOURDATA.DAT");
+            auto backup = pc::testing::contentOf(pc->here() / "YOURDATA.OLD");
+            EXPECT_TRUE(content == former || content == added);
+            EXPECT_TRUE(backup == older || backup == former);
+            if (fault.processEnded) return;
+            // The flush of the folder comes after the last rename: the waypoints are added.
+            if (fault.step == pc::WriteStep::folderFlush) {
+                EXPECT_TRUE(wasAdded);
+                EXPECT_EQ(content, added);
+                EXPECT_EQ(backup, former);
+            } else {
+                EXPECT_FALSE(wasAdded);
+                EXPECT_EQ(pc->trimmedRow(4), "Waypoints NOT added, YOURDATA.DAT unchanged (No "
+                                             "space left on device)--any key");
+                EXPECT_EQ(content, former);
+                EXPECT_FALSE(state.pendingUserWaypoints.empty());
+            }
+            EXPECT_EQ(pc::testing::namesIn(pc->here()),
+                      (std::vector<std::string>{"YOURDATA.DAT", "YOURDATA.OLD"}));
+        });
+    // COPY (create, write, flush), the spare copy of the former file (the same three), its
+    // rename to YOURDATA.OLD, the rename of COPY, the flush of the folder.
+    EXPECT_EQ(steps, 9u);
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include "corvella/waypoints/user_data_file.h"
+#include "pc/disk.h"
+#include "pc/write_steps.h"
 
 namespace corvella {
 
@@ -33,9 +35,10 @@ std::error_code removeEntry(const fs::path& path) {
 // Creates a file that did not exist (so never through a link), writes it whole and flushes it
 // to the disk. A failure removes what was created.
 std::error_code writeNewFile(const fs::path& path, std::string_view content) {
+    if (auto ec = pc::beforeWriteStep(pc::WriteStep::create)) return ec;
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) return lastError();
-    std::error_code failure;
+    std::error_code failure = pc::beforeWriteStep(pc::WriteStep::write);
     for (std::size_t written = 0; written < content.size() && !failure;) {
         ssize_t n = ::write(fd, content.data() + written, content.size() - written);
         if (n < 0 && errno == EINTR) continue;
@@ -46,6 +49,7 @@ std::error_code writeNewFile(const fs::path& path, std::string_view content) {
         else
             written += static_cast<std::size_t>(n);
     }
+    if (!failure) failure = pc::beforeWriteStep(pc::WriteStep::flush);
     if (!failure && ::fsync(fd) != 0) failure = lastError();
     if (::close(fd) != 0 && !failure) failure = lastError();
     if (failure) ::unlink(path.c_str());
@@ -53,15 +57,9 @@ std::error_code writeNewFile(const fs::path& path, std::string_view content) {
 }
 
 std::error_code renameEntry(const fs::path& from, const fs::path& to) {
+    if (auto ec = pc::beforeWriteStep(pc::WriteStep::rename)) return ec;
     if (::rename(from.c_str(), to.c_str()) != 0) return lastError();
     return {};
-}
-
-void syncFolder(const fs::path& folder) {
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
 }
 
 struct Failure {
@@ -110,7 +108,7 @@ class UserFileRotation {
         const fs::path newData = oldData ? *oldData : folder / userFileName;
         if (auto ec = renameEntry(copy, newData)) return giveUp(copy, ec);
         if (auto spare = disk_.find(spareName)) ::unlink(spare->c_str());
-        syncFolder(folder);
+        pc::flushFolder(folder);
         return std::nullopt;
     }
 
