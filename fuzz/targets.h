@@ -23,6 +23,8 @@ int aptDat(const std::uint8_t* data, std::size_t size);
 int ourAirports(const std::uint8_t* data, std::size_t size);
 int sourceTable(const std::uint8_t* data, std::size_t size);
 int printOut(const std::uint8_t* data, std::size_t size);
+int nameSearch(const std::uint8_t* data, std::size_t size);
+int userFileAppend(const std::uint8_t* data, std::size_t size);
 
 struct Target {
     const char* name; // also the name of its corpus folder
@@ -42,6 +44,8 @@ inline constexpr Target targets[] = {
     {"ourairports", ourAirports},
     {"source_table", sourceTable},
     {"print_out", printOut},
+    {"name_search", nameSearch},
+    {"user_file_append", userFileAppend},
 };
 
 } // namespace fuzz
