@@ -1,6 +1,7 @@
 // The OPTIONS menu under the FLIGHT PLAN: the plan's figures and cruise altitude changed for
 // this plan only, the wind toggle and WIND TABLE, the fuel unit, the reversed route, MORE
 // OPTIONS, and a new plan made from it all.
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -82,14 +83,19 @@ void drawMenu(pc::Console& console, ProgramState& state) {
         fuel(" <J> BURN  DSCNT =###.#/###  Gph/Pph", f.burnDescent * 60),
     };
     for (int i = 0; i < 5; ++i) {
-        console.print(left[i]);
-        console.moveToColumn(i < 4 ? 40 : 42);
+        const int rightColumn = i < 4 ? 40 : 42;
+        // Blanked up to the right item, so that a shorter item clears what a longer one left.
+        std::string item = left[i];
+        item.resize(std::max<std::size_t>(item.size(), rightColumn - 1), ' ');
+        console.print(item);
+        console.moveToColumn(rightColumn);
         console.printLine(right[i]);
     }
     console.printLine(separator);
-    console.print(" <W>ind is (");
-    console.print(state.flags.windToggle);
-    console.print("),");
+    // Blanked up to column 18, so that "ON" does not leave the comma of "OFF" behind.
+    std::string windItem = " <W>ind is (" + state.flags.windToggle + "),";
+    windItem.resize(std::max<std::size_t>(windItem.size(), 17), ' ');
+    console.print(windItem);
     console.moveToColumn(18);
     console.print(" <M>ake new FLIGHT PLAN, <S>how MORE OPTIONS, or <ESC>ape");
     state.controlKeyBar.showOnly({ControlKey::fuel, ControlKey::route, ControlKey::wind});
@@ -180,6 +186,7 @@ Screen optionsMenu(pc::Machine& machine, ProgramState& state) {
             console.clear();
             console.lineEnd();
             console.print("wait...");
+            state.optionsMenuScrolled = false;
             return Screen::newFlightPlan;
         } else if (key.is('S')) {
             console.saveScreen();

@@ -28,8 +28,9 @@ std::string routeFileNameToSave(std::string_view typed) {
 }
 
 std::string loadedIdent(std::string_view item) {
-    if (item.size() == 5) return std::string(item);
-    return (std::string(item) + "   ").substr(0, 4);
+    std::string ident(item);
+    ident.resize(item.size() == 5 ? 5 : 4, ' ');
+    return ident;
 }
 
 std::vector<std::string> routeFileItems(std::string_view content) {

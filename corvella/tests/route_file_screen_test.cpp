@@ -51,8 +51,11 @@ TEST(RouteFileScreen, LoadingFillsTheSlotsAndMarksTheRoute) {
     EXPECT_EQ(pc.state.route.fileName, "TRIP.RTE");
     EXPECT_EQ(pc.state.route.count, 4);
     const char* idents[] = {"KLAX", "AB  ", "VOR12", "SIXC"};
-    for (int k = 1; k <= 4; ++k)
-        EXPECT_EQ(pc.state.route.waypoints[k], Waypoint{.ident = idents[k - 1]}) << k;
+    for (int k = 1; k <= 4; ++k) {
+        Waypoint loaded;
+        loaded.ident = idents[k - 1];
+        EXPECT_EQ(pc.state.route.waypoints[k], loaded) << k;
+    }
 }
 
 TEST(RouteFileScreen, FilesOfMoreThanTwentyLinesAndEmptyFiles) {
@@ -72,7 +75,9 @@ TEST(RouteFileScreen, FilesOfMoreThanTwentyLinesAndEmptyFiles) {
         EXPECT_EQ(pc.start(false), 0) << c.what;
         EXPECT_TRUE(pc.state.routeFromFile) << c.what;
         EXPECT_EQ(pc.state.route.count, c.count) << c.what;
-        if (c.count > 0) EXPECT_EQ(pc.state.route.waypoints[20].ident, "W20 ") << c.what;
+        if (c.count > 0) {
+            EXPECT_EQ(pc.state.route.waypoints[20].ident, "W20 ") << c.what;
+        }
     }
 }
 
