@@ -160,6 +160,9 @@ Screen showPrimaryDefaults(pc::Machine& machine, ProgramState& state) {
             } else if (key.is('L')) {
                 state.fuelUnitBeforeList = state.flags.fuelInPounds;
                 return Screen::airplaneFileList;
+            } else if (key.is('W') || key.is(pc::keys::ctrlW)) {
+                state.flags.windToggle = "ON";
+                return Screen::windScreens;
             } else if (key.is(pc::keys::enter)) {
                 return Screen::waypointEntry;
             } else if (key.is('P')) {

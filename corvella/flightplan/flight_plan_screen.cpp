@@ -5,6 +5,7 @@
 #include "corvella/flightplan/leg_geometry.h"
 #include "corvella/flightplan/plan_computation.h"
 #include "corvella/waypoints/pending_at_plan_end.h"
+#include "corvella/winds/table_winds.h"
 
 namespace corvella {
 
@@ -142,9 +143,8 @@ Screen flightPlan(pc::Machine& machine, ProgramState& state) {
 }
 
 Screen makeFlightPlan(pc::Machine& machine, ProgramState& state) {
-    // The program has no wind stages yet: every plan is flown without wind.
-    WindStages* const windStages = nullptr;
-    computeFlightPlan(machine.console, state, windStages);
+    TableWinds winds(state.windTable);
+    computeFlightPlan(machine.console, state, &winds);
     machine.console.clear();
     ScreenTable table(machine.console);
     writeFlightPlanTable(table, state);

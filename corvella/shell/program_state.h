@@ -11,6 +11,7 @@
 #include "corvella/waypoints/pending_user_waypoints.h"
 #include "corvella/waypoints/waypoint.h"
 #include "corvella/waypoints/waypoint_lookup.h"
+#include "corvella/winds/wind_table.h"
 
 namespace corvella {
 
@@ -33,6 +34,7 @@ struct ProgramState {
     AirplaneProfile editProfile;
     bool creatingFile = false;
     ControlKeyBar controlKeyBar;
+    WindTable windTable;
 };
 
 // Makes a read airplane file the airplane in use: its name and figures, and its toggles

@@ -39,6 +39,9 @@ void runPlanner(pc::Machine& machine) {
         case Screen::airplaneFileList:
             next = airplaneFileList(machine, state);
             break;
+        case Screen::windScreens:
+            next = windScreens(machine, state);
+            break;
         case Screen::waypointEntry:
             next = waypointEntry(machine, state);
             break;

@@ -38,6 +38,9 @@ Screen optionsMenu(pc::Machine& machine, ProgramState& state);
 Screen routeFiles(pc::Machine& machine, ProgramState& state);
 Screen moreOptions(pc::Machine& machine, ProgramState& state);
 
+// Leaves the wind screens for the screen that opened them, as the return markers say.
+Screen leaveWindScreens(pc::Console& console, ProgramState& state);
+
 // The quit question: returns only when the user does not quit.
 void confirmQuit(pc::Machine& machine);
 

@@ -1,0 +1,53 @@
+// The wind screens as one screen of the planner: WIND ENTRY, WIND TABLE and the wind menu,
+// left along the return markers of the flags.
+#include "corvella/shell/screen.h"
+#include "corvella/winds/wind_steps.h"
+
+namespace corvella {
+
+namespace {
+
+// The MORE OPTIONS and OPTIONS menus that set these markers are not screens of the planner
+// yet; each marker is cleared here, and the screen it names is chosen in one place.
+Screen backToMoreOptions(PlannerFlags& flags) {
+    flags.windReturnToMoreOptions = false;
+    return Screen::showPrimaryDefaults;
+}
+
+Screen backToOptionsMenu(pc::Console& console, PlannerFlags& flags) {
+    flags.windReturnToOptions = false;
+    console.restoreScreen();
+    return Screen::showPrimaryDefaults;
+}
+
+} // namespace
+
+Screen leaveWindScreens(pc::Console& console, ProgramState& state) {
+    console.clear();
+    if (state.windTable.empty()) state.flags.windToggle = "OFF";
+    if (state.flags.windReturnToMoreOptions) return backToMoreOptions(state.flags);
+    if (state.flags.windReturnToOptions) return backToOptionsMenu(console, state.flags);
+    return Screen::showPrimaryDefaults;
+}
+
+Screen windScreens(pc::Machine& machine, ProgramState& state) {
+    WindStep step = WindStep::tableScreen;
+    for (;;) {
+        switch (step) {
+        case WindStep::entryScreen:
+            step = windEntryScreen(machine, state);
+            break;
+        case WindStep::tableScreen:
+            step = state.windTable.empty() ? windEntryScreen(machine, state)
+                                           : windTableScreen(machine, state);
+            break;
+        case WindStep::emptyTableMenu:
+            step = windMenuOptionsScreen(machine, state);
+            break;
+        case WindStep::leave:
+            return leaveWindScreens(machine.console, state);
+        }
+    }
+}
+
+} // namespace corvella
