@@ -297,6 +297,26 @@ TEST(OptionsMenu, ANewPlanWithAChangedCruiseSpeedAndBackToTheProfile) {
     EXPECT_FLOAT_EQ(again.planFigures.tasCruise, 118);
 }
 
+TEST(OptionsMenu, WindsSwitchedOnThatMatchNoWaypointGiveTheCaution) {
+    ProgramState state = plan();
+    state.windTable.entry(1) = {"ZZZ", 270, 30};
+    PlanScreensRun pc;
+    pc.type("OWM");
+    EXPECT_EQ(pc.start(state), -1);
+    EXPECT_EQ(state.flags.windToggle, "ON");
+    EXPECT_EQ(pc.trimmedRow(2), "Assembling Flight Plan data...");
+    EXPECT_EQ(pc.trimmedRow(5), "CAUTION: NO WINDS were found for waypoints entered...");
+    EXPECT_FALSE(state.flightPlan.windsMatched);
+
+    ProgramState matched = plan();
+    matched.windTable.entry(1) = {"BBB", 270, 30};
+    PlanScreensRun windy;
+    windy.type("OWM");
+    EXPECT_EQ(windy.start(matched), -1);
+    EXPECT_TRUE(matched.flightPlan.windsMatched);
+    EXPECT_EQ(windy.trimmedRow(9).substr(0, 11), "  TOTALS==>");
+}
+
 TEST(OptionsMenu, MakeStartsTheMenuFromRowSixteenAgain) {
     ProgramState state = plan();
     PlanScreensRun pc;
