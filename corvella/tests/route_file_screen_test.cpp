@@ -113,6 +113,19 @@ TEST(RouteFileScreen, NamesThatFindNoFile) {
     }
 }
 
+TEST(RouteFileScreen, ADirectoryThatCannotBeListedIsReported) {
+    for (bool saving : {false, true}) {
+        RouteFilesRun pc;
+        pc.state.routeFromFile = true;
+        std::filesystem::remove_all(pc.here());
+        pc.key(' ');
+        EXPECT_EQ(pc.start(saving), 0);
+        EXPECT_EQ(pc.trimmedRow(3), "Route files could not be listed   ...any key to continue");
+        EXPECT_EQ(pc.reached, saving ? Screen::moreOptions : Screen::waypointEntry);
+        EXPECT_EQ(pc.state.routeFromFile, saving) << "a load that could not start cancels";
+    }
+}
+
 TEST(RouteFileScreen, EscapeAtThePromptLeavesTheRouteAsItWas) {
     RouteFilesRun pc;
     pc.routeFile("R1.RTE", "ABC\r\n");
