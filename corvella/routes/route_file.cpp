@@ -10,6 +10,11 @@ bool isLineEnd(char ch) {
     return ch == '\r' || ch == '\n';
 }
 
+std::string withoutControlsOrQuotes(std::string text) {
+    std::erase_if(text, [](char ch) { return static_cast<unsigned char>(ch) < 32 || ch == '"'; });
+    return text;
+}
+
 std::string withoutTrailingBlanks(std::string text) {
     text.erase(text.find_last_not_of(' ') + 1);
     return text;
@@ -59,7 +64,7 @@ std::vector<std::string> routeFileItems(std::string_view content) {
             item = withoutTrailingBlanks(std::string(content.substr(start, pos - start)));
         }
         if (pos < content.size() && content[pos] == ',') ++pos;
-        items.push_back(std::move(item));
+        items.push_back(withoutControlsOrQuotes(std::move(item)));
     }
     return items;
 }

@@ -65,6 +65,10 @@ TEST(RouteFile, ItemsOfAFile) {
          "ABC\r\n\x1A"
          "DEF\r\n",
          {"ABC"}},
+        {"control bytes and inner quotes dropped",
+         "A\tB\"C\r\nD\x07"
+         "E\r\n",
+         {"ABC", "DE"}},
         {"an empty file", "", {}},
     };
     for (const Case& c : cases)
