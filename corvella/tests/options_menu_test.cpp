@@ -317,6 +317,19 @@ TEST(OptionsMenu, WindsSwitchedOnThatMatchNoWaypointGiveTheCaution) {
     EXPECT_EQ(windy.trimmedRow(9).substr(0, 11), "  TOTALS==>");
 }
 
+TEST(OptionsMenu, FiguresOfZeroOrBelowMakeAPlanWithoutMadeUpFigures) {
+    for (const char* keys : {"OB-5\rA-5\rM", "OC-650\rB-1\rA-1\rM"}) {
+        ProgramState state = plan();
+        PlanScreensRun pc;
+        pc.type(keys);
+        EXPECT_EQ(pc.start(state), -1) << keys;
+        EXPECT_TRUE(state.flightPlan.legs[1].noSolution) << keys;
+        EXPECT_EQ(pc.trimmedRow(9).substr(0, 50),
+                  "  TOTALS==>       60 -:--           --.-  --.- ---")
+            << keys;
+    }
+}
+
 TEST(OptionsMenu, MakeStartsTheMenuFromRowSixteenAgain) {
     ProgramState state = plan();
     PlanScreensRun pc;
