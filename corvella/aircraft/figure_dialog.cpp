@@ -52,6 +52,33 @@ std::string_view newFigureText(Figure figure) {
     return {};
 }
 
+std::string_view oldFigureTemplate(Figure figure, const PerformanceFigures& figures,
+                                   float fuelDensity) {
+    switch (figure) {
+    case Figure::tasClimb:
+        return "Old TAS CLIMB = ###  /###    Kts/Mph";
+    case Figure::tasCruise:
+        return "Old TAS CRUISE = ###  /###    Kts/Mph";
+    case Figure::rateOfClimb:
+        return "Old RATEofCLIMB = ####  Fpm";
+    case Figure::rateOfDescent:
+        return "Old RATEofDSCNT = ####  Fpm";
+    case Figure::blockFuel:
+        return figures.blockFuel * fuelDensity <= 999.49f
+                   ? "Old FUELonBOARD = ###.#/###.#  Gal/Lbs"
+                   : "Old FUELonBOARD = ###.#/ ####  Gal/Lbs";
+    case Figure::fuelTaxi:
+        return "Old FUEL TAXI =  ##.#/###.#  Gal/Lbs";
+    case Figure::burnClimb:
+        return "Old BURN CLIMB = ###.#/###.#  Gph/Pph";
+    case Figure::burnCruise:
+        return "Old BURN CRUISE = ###.#/###.#  Gph/Pph";
+    case Figure::burnDescent:
+        return "Old BURN DSCNT = ###.#/###.#  Gph/Pph";
+    }
+    return {};
+}
+
 FigureValues figureValues(const PerformanceFigures& figures, Figure figure, float fuelDensity) {
     float value = figureOf(figures, figure);
     if (isSpeed(figure)) return {value, value * 1.15f};

@@ -28,6 +28,11 @@ struct FigureValues {
 };
 FigureValues figureValues(const PerformanceFigures& figures, Figure figure, float fuelDensity);
 
+// The old-value template of PRIMARY DEFAULTS for the figure; FUELonBOARD shows whole pounds
+// in four positions above 999.49 pounds.
+std::string_view oldFigureTemplate(Figure figure, const PerformanceFigures& figures,
+                                   float fuelDensity);
+
 // Runs the dialog and changes the figure unless the typed value comes to 0.
 void changeFigure(pc::Console& console, const PlannerFlags& flags, PerformanceFigures& figures,
                   Figure figure, std::string_view oldTemplate, FigureDialogLayout layout);

@@ -125,33 +125,6 @@ void changeFuelDensity(pc::Console& console, PlannerFlags& flags) {
     if (typed > 0) flags.fuelDensity = typed;
 }
 
-std::string_view primaryOldTemplate(Figure figure, const ProgramState& state) {
-    switch (figure) {
-    case Figure::tasClimb:
-        return "Old TAS CLIMB = ###  /###    Kts/Mph";
-    case Figure::tasCruise:
-        return "Old TAS CRUISE = ###  /###    Kts/Mph";
-    case Figure::rateOfClimb:
-        return "Old RATEofCLIMB = ####  Fpm";
-    case Figure::rateOfDescent:
-        return "Old RATEofDSCNT = ####  Fpm";
-    case Figure::blockFuel:
-        return state.presentAirplane.figures.blockFuel * state.flags.fuelDensity <=
-                       largestTenthsPounds
-                   ? "Old FUELonBOARD = ###.#/###.#  Gal/Lbs"
-                   : "Old FUELonBOARD = ###.#/ ####  Gal/Lbs";
-    case Figure::fuelTaxi:
-        return "Old FUEL TAXI =  ##.#/###.#  Gal/Lbs";
-    case Figure::burnClimb:
-        return "Old BURN CLIMB = ###.#/###.#  Gph/Pph";
-    case Figure::burnCruise:
-        return "Old BURN CRUISE = ###.#/###.#  Gph/Pph";
-    case Figure::burnDescent:
-        return "Old BURN DSCNT = ###.#/###.#  Gph/Pph";
-    }
-    return {};
-}
-
 } // namespace
 
 Screen showPrimaryDefaults(pc::Machine& machine, ProgramState& state) {
@@ -179,8 +152,9 @@ Screen showPrimaryDefaults(pc::Machine& machine, ProgramState& state) {
             console.locate(23, 1);
             if (key.present && !key.isExtended() && key.code >= 'A' && key.code <= 'I') {
                 auto figure = static_cast<Figure>(key.code - 'A');
-                changeFigure(console, state.flags, state.presentAirplane.figures, figure,
-                             primaryOldTemplate(figure, state), {23, 44});
+                PerformanceFigures& figures = state.presentAirplane.figures;
+                changeFigure(console, state.flags, figures, figure,
+                             oldFigureTemplate(figure, figures, state.flags.fuelDensity), {23, 44});
             } else if (key.is(pc::keys::ctrlD)) {
                 changeFuelDensity(console, state.flags);
             } else if (key.is('L')) {

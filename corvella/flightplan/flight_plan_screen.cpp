@@ -52,8 +52,10 @@ class FlightPlanPrompt {
             if (showPrompt) status(" <P>rint <O>ptions or <ESC>?");
             showPrompt = true;
             pc::Key key = console_.waitAnyKey();
-            if (key.is(pc::keys::enter) || key.is('O')) {
+            if (key.is(pc::keys::enter)) {
                 showPrompt = false;
+            } else if (key.is('O')) {
+                return openOptionsMenu();
             } else if (key.is(pc::keys::ctrlC)) {
                 switchCondensedPrint();
             } else if (key.is(pc::keys::ctrlE)) {
@@ -69,6 +71,16 @@ class FlightPlanPrompt {
     }
 
   private:
+    // When the totals stand below row 14, nine line ends scroll them up to row 15 so that
+    // the menu fits below; the menu then starts at row 16.
+    Screen openOptionsMenu() {
+        if (row_ > 14)
+            for (int i = 0; i < 9; ++i)
+                console_.lineEnd();
+        state_.optionsMenuScrolled = false;
+        return Screen::optionsMenu;
+    }
+
     // A 28-character text over the prompt; the cursor stays at its start.
     void status(std::string_view text) {
         console_.locate(row_, promptColumn);

@@ -25,6 +25,8 @@ struct ProgramState {
     bool routeFromFile = false;
     WaypointLookup waypointLookup;
     FlightPlan flightPlan;
+    // The OPTIONS menu's message area has scrolled the plan up since the table was shown.
+    bool optionsMenuScrolled = false;
     PendingUserWaypoints pendingUserWaypoints;
     bool airplaneFileRewritten = false;
     bool fuelUnitBeforeList = false;

@@ -57,6 +57,18 @@ void runPlanner(pc::Machine& machine) {
         case Screen::flightPlan:
             next = flightPlan(machine, state);
             break;
+        case Screen::newFlightPlan:
+            next = makeFlightPlan(machine, state);
+            break;
+        case Screen::optionsMenu:
+            next = optionsMenu(machine, state);
+            break;
+        case Screen::routeFiles:
+            next = routeFiles(machine, state);
+            break;
+        case Screen::moreOptions:
+            next = moreOptions(machine, state);
+            break;
         case Screen::restart:
             state = ProgramState{};
             next = startProgram(machine, state);

@@ -17,7 +17,11 @@ enum class Screen {
     lookupRoute, // the FINDING pass over the route just entered
     editMode,
     programControlMenu,
-    flightPlan, // the route is looked up: the plan is made and shown
+    flightPlan,    // the route is looked up: the plan is made and shown
+    newFlightPlan, // a new plan from the present route and figures, its table and prompt
+    optionsMenu,   // the OPTIONS menu, drawn on the FLIGHT PLAN screen as it stands
+    routeFiles,    // the .RTE files: loading for WAYPOINT ENTRY, or saving for MORE OPTIONS
+    moreOptions,   // MORE OPTIONS, drawn anew
     restart,
 };
 
@@ -30,6 +34,9 @@ Screen waypointEntry(pc::Machine& machine, ProgramState& state);
 Screen lookupRoute(pc::Machine& machine, ProgramState& state);
 Screen editMode(pc::Machine& machine, ProgramState& state);
 Screen programControlMenu(pc::Machine& machine, ProgramState& state);
+Screen optionsMenu(pc::Machine& machine, ProgramState& state);
+Screen routeFiles(pc::Machine& machine, ProgramState& state);
+Screen moreOptions(pc::Machine& machine, ProgramState& state);
 
 // Leaves the wind screens for the screen that opened them, as the return markers say.
 Screen leaveWindScreens(pc::Console& console, ProgramState& state);

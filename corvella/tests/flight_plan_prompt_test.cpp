@@ -71,7 +71,7 @@ TEST(FlightPlanPrompt, ControlCodesToAPrinterOffLine) {
 }
 
 TEST(FlightPlanPrompt, KeysThatDoNothing) {
-    const char keysToTry[] = {'\r', 'O', 'p', 'o', 'x'};
+    const char keysToTry[] = {'\r', 'p', 'o', 'x'};
     for (char key : keysToTry) {
         ProgramState state = smallPlan();
         FlightPlanRun pc;

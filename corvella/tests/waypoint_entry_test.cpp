@@ -75,9 +75,6 @@ TEST(WaypointEntry, CruiseAltitudeTexts) {
         {"55\b6\r", 56, "Cruise Altitude--> 56", 0},
         {"\b5?5\r", 55, "Cruise Altitude--> 55", 0},
         {"5\x1A\"5\r", 55, "Cruise Altitude--> 55", 2},
-        {"5\x12"
-         "5\r",
-         55, "Cruise Altitude--> 55", 0},
         {"4500ft\r", 4500, "Cruise Altitude--> 4500", 0},
     };
     for (const Case& c : cases) {
@@ -150,11 +147,6 @@ TEST(WaypointEntry, CellKeys) {
         {"backspace", "A\bB\b\bC\r\r", {"C   "}, 0},
         {"? is taken", "?AB\r\r", {"?AB "}, 0},
         {"control codes and quotes beep", "A\"B\x1A\x03\n\r\r", {"AB  "}, 4},
-        {"^R does nothing",
-         "\x12"
-         "AB\r\r",
-         {"AB  "},
-         0},
         {"code page 437 letters are taken", "éT\r\r", {"\x82T  "}, 0},
     };
     for (const Case& c : cases) {
@@ -167,6 +159,29 @@ TEST(WaypointEntry, CellKeys) {
         for (std::size_t i = 0; i < c.idents.size(); ++i)
             EXPECT_EQ(pc.slot(static_cast<int>(i) + 1).ident, c.idents[i]) << c.what;
         EXPECT_EQ(pc.backend.bells, c.bells) << c.what;
+    }
+}
+
+TEST(WaypointEntry, ControlROpensTheRouteFiles) {
+    struct Case {
+        const char* what;
+        const char* typed;
+        const char* keptIdent; // slot 1 afterwards
+    };
+    const Case cases[] = {
+        {"during the altitude the slots are kept", "55\x12", "OLD "},
+        {"in the grid every slot is emptied", "\rAB\rCD\x12", ""},
+    };
+    for (const Case& c : cases) {
+        RouteSession pc;
+        pc.state.route.waypoints[1].ident = "OLD ";
+        pc.state.route.waypoints[5].ident = "OLD ";
+        pc.state.route.waypoints[5].identPrefix = "K";
+        pc.type(c.typed);
+        EXPECT_EQ(pc.enterOnly(), 0) << c.what;
+        EXPECT_EQ(pc.reached, Screen::routeFiles) << c.what;
+        EXPECT_EQ(pc.slot(1).ident, c.keptIdent) << c.what;
+        EXPECT_EQ(pc.slot(5).identPrefix, std::string(c.keptIdent).empty() ? "" : "K") << c.what;
     }
 }
 

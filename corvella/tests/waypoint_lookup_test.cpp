@@ -33,7 +33,9 @@ const std::string airportsX = testing::airportFile({
 const std::string yourData = "\"KWXYZ\",\"47.000\",\"79.000\",\"8\",\"-----\",\"    \"\r\n"
                              "\"MYPT\",\"48.000\",\" 80.000\",\"7\",\"122.9\",\"999 \"\r\n"
                              "\".AB\",\"49.000\",\"81.000\",\"6\",\"-----\",\"    \"\r\n"
-                             "\"NAV\",\"50.000\",\"82.000\",\"5\",\"-----\",\"    \"\r\n";
+                             "\"NAV\",\"50.000\",\"82.000\",\"5\",\"-----\",\"    \"\r\n"
+                             // As the editor writes it: columns right-justified.
+                             "\"EDIT \",\"41.300\",\" 72.100\",\" 14\",\"  375\",\" 980\"\r\n";
 
 struct LookupTest : ::testing::Test {
     pc::testing::ScriptedMachine pc;
@@ -90,6 +92,8 @@ TEST_F(LookupTest, FilesAreSearchedInOrderWithTheKAndEndSlotRules) {
         // YOURDATA.DAT fields unchanged; a key without bucket is found there.
         {"MYPT", 2, found("MYPT", "", "48.000", " 80.000", "7", "122.9", "e999 ")},
         {".AB ", 2, found(".AB ", "", "49.000", "81.000", "6", "-----", "e    ")},
+        // A right-justified elevation keeps its value: "e980", not a blank after the "e".
+        {"EDIT", 2, found("EDIT", "", "41.300", " 72.100", " 14", "  375", "e980")},
         // An end slot that is a navaid never reaches YOURDATA.DAT; a middle one neither.
         {"NAV ", 1, found("NAV ", "", "43.000", "075.000", " 12", "11.0", "     ")},
         {"NAV ", 2, found("NAV ", "", "43.000", "075.000", " 12", "11.0", "     ")},

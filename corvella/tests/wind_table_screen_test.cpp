@@ -343,12 +343,12 @@ TEST(WindTableScreen, LeavingFollowsTheReturnMarkersMoreOptionsFirst) {
     state.flags.windReturnToOptions = true;
     pc.console.print("FLIGHT PLAN");
     pc.console.saveScreen();
-    leaveWindScreens(pc.console, state);
+    EXPECT_EQ(leaveWindScreens(pc.console, state), Screen::moreOptions);
     EXPECT_FALSE(state.flags.windReturnToMoreOptions);
     EXPECT_TRUE(state.flags.windReturnToOptions);
     EXPECT_EQ(pc.trimmedRow(1), "");
 
-    leaveWindScreens(pc.console, state);
+    EXPECT_EQ(leaveWindScreens(pc.console, state), Screen::optionsMenu);
     EXPECT_FALSE(state.flags.windReturnToOptions);
     EXPECT_EQ(pc.trimmedRow(1), "FLIGHT PLAN");
 }

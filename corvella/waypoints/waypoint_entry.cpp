@@ -55,18 +55,22 @@ void drawHeading(pc::Console& console, ProgramState& state) {
     drawControlKeyBar(console, state.controlKeyBar);
 }
 
-// Takes the cruise altitude text key by key; nothing when the user leaves with ESC.
-std::optional<std::string> typeAltitude(pc::Console& console) {
+// How the cruise altitude ended: typed, or the screen left with ESC or ^R.
+enum class AltitudeEnd { typed, escape, routeFiles };
+
+// Takes the cruise altitude text key by key.
+AltitudeEnd typeAltitude(pc::Console& console, std::string& text) {
     console.locate(12, 1);
     console.print("Enter Cruise Altitude--> ");
     console.print(shades);
     console.locate(12, 26);
-    std::string text;
+    text.clear();
     for (;;) {
         pc::Key key = console.waitAnyKey();
-        if (key.isExtended() || key.is('?') || key.is(pc::keys::ctrlR)) continue;
-        if (key.is(pc::keys::escape)) return std::nullopt;
-        if (key.is(pc::keys::enter)) return text;
+        if (key.isExtended() || key.is('?')) continue;
+        if (key.is(pc::keys::escape)) return AltitudeEnd::escape;
+        if (key.is(pc::keys::ctrlR)) return AltitudeEnd::routeFiles;
+        if (key.is(pc::keys::enter)) return AltitudeEnd::typed;
         if (key.is(pc::keys::backspace)) {
             if (text.empty()) continue;
             text.pop_back();
@@ -82,13 +86,12 @@ std::optional<std::string> typeAltitude(pc::Console& console) {
     }
 }
 
-// The cruise altitude; false when the user leaves with ESC.
-bool enterCruiseAltitude(pc::Console& console, Route& route) {
+// The cruise altitude, unless the screen is left with ESC or ^R.
+AltitudeEnd enterCruiseAltitude(pc::Console& console, Route& route) {
     std::string text;
     for (;;) {
-        auto typed = typeAltitude(console);
-        if (!typed) return false;
-        text = *typed;
+        AltitudeEnd end = typeAltitude(console, text);
+        if (end != AltitudeEnd::typed) return end;
         if (text.empty() || text[0] < 'A' || text[0] > 'Z') break;
         console.beep();
         console.locate(12, 32);
@@ -111,7 +114,7 @@ bool enterCruiseAltitude(pc::Console& console, Route& route) {
     console.print(pc::plainNumber(route.cruiseAltitude));
     if (text.empty()) console.print("<--default");
     if (text == "0") console.print("<--climb profile suppressed");
-    return true;
+    return AltitudeEnd::typed;
 }
 
 void drawGrid(pc::Console& console) {
@@ -146,7 +149,14 @@ Screen waypointEntry(pc::Machine& machine, ProgramState& state) {
     Route& route = state.route;
     drawHeading(console, state);
     state.pendingUserWaypoints.clear();
-    if (!enterCruiseAltitude(console, route)) return Screen::enterPrimaryDefaults;
+    switch (enterCruiseAltitude(console, route)) {
+    case AltitudeEnd::escape:
+        return Screen::enterPrimaryDefaults;
+    case AltitudeEnd::routeFiles:
+        return Screen::routeFiles;
+    case AltitudeEnd::typed:
+        break;
+    }
     drawGrid(console);
 
     int cell = 1;
@@ -174,7 +184,11 @@ Screen waypointEntry(pc::Machine& machine, ProgramState& state) {
         CellPosition at = gridCell(cell);
         console.locate(at.row, at.column + static_cast<int>(text.size()));
         pc::Key key = console.waitAnyKey();
-        if (key.isExtended() || key.is(pc::keys::ctrlR)) continue;
+        if (key.isExtended()) continue;
+        if (key.is(pc::keys::ctrlR)) {
+            emptyIdentifiers(route);
+            return Screen::routeFiles;
+        }
         if (key.is(pc::keys::escape)) {
             console.clear();
             emptyIdentifiers(route);

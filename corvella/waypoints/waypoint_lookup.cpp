@@ -8,6 +8,14 @@ namespace {
 
 constexpr std::string_view navaidFileName = "NAVAIDS.DAT";
 
+// The elevation of a YOURDATA.DAT line as "e" and its digits. The editor writes the field
+// right-justified (" 980"); taken with its leading blanks, the elevation would read as absent.
+std::string userElevationText(std::string_view field) {
+    std::string_view digits = field;
+    while (!digits.empty() && digits.front() == ' ') digits.remove_prefix(1);
+    return "e" + std::string(digits.empty() ? field : digits);
+}
+
 std::string_view airportFileName(AirportFile which) {
     return which == AirportFile::airport1 ? "AIRPORT1.DAT" : "AIRPORTX.DAT";
 }
@@ -156,7 +164,7 @@ bool WaypointLookup::lookupWaypoint(pc::Console& console, const pc::Disk& disk,
     auto entry = searchUserFile(disk, key);
     if (!entry) return false;
     waypoint.freqText = entry->frequency;
-    waypoint.elevText = "e" + entry->elevation;
+    waypoint.elevText = userElevationText(entry->elevation);
     accept(waypoint, {entry->latitude, entry->longitude, entry->variation});
     return true;
 }

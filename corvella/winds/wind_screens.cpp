@@ -7,17 +7,17 @@ namespace corvella {
 
 namespace {
 
-// The MORE OPTIONS and OPTIONS menus that set these markers are not screens of the planner
-// yet; each marker is cleared here, and the screen it names is chosen in one place.
+// Each marker is cleared on the way back to the menu that set it.
 Screen backToMoreOptions(PlannerFlags& flags) {
     flags.windReturnToMoreOptions = false;
-    return Screen::showPrimaryDefaults;
+    return Screen::moreOptions;
 }
 
+// The OPTIONS menu kept its FLIGHT PLAN screen before it opened the wind screens.
 Screen backToOptionsMenu(pc::Console& console, PlannerFlags& flags) {
     flags.windReturnToOptions = false;
     console.restoreScreen();
-    return Screen::showPrimaryDefaults;
+    return Screen::optionsMenu;
 }
 
 } // namespace

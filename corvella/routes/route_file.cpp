@@ -1,0 +1,82 @@
+#include "corvella/routes/route_file.h"
+
+namespace corvella {
+
+namespace {
+
+constexpr char endOfData = '\x1A';
+
+bool isLineEnd(char ch) {
+    return ch == '\r' || ch == '\n';
+}
+
+std::string withoutControlsOrQuotes(std::string text) {
+    std::erase_if(text, [](char ch) { return static_cast<unsigned char>(ch) < 32 || ch == '"'; });
+    return text;
+}
+
+std::string withoutTrailingBlanks(std::string text) {
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
+} // namespace
+
+std::string routeFileNameToLoad(std::string_view typed) {
+    std::string name(typed);
+    if (name.find(".RTE") == std::string::npos) name += ".RTE";
+    return name;
+}
+
+std::string routeFileNameToSave(std::string_view typed) {
+    return std::string(typed.substr(0, 8)) + ".RTE";
+}
+
+std::string loadedIdent(std::string_view item) {
+    std::string ident(item);
+    ident.resize(item.size() == 5 ? 5 : 4, ' ');
+    return ident;
+}
+
+std::vector<std::string> routeFileItems(std::string_view content) {
+    content = content.substr(0, content.find(endOfData));
+    std::vector<std::string> items;
+    std::size_t pos = 0;
+    while (items.size() < static_cast<std::size_t>(Route::maxWaypoints)) {
+        while (pos < content.size() && (content[pos] == ' ' || isLineEnd(content[pos])))
+            ++pos;
+        if (pos >= content.size()) break;
+        std::string item;
+        if (content[pos] == '"') {
+            std::size_t end = pos + 1;
+            while (end < content.size() && content[end] != '"' && !isLineEnd(content[end]))
+                ++end;
+            item = std::string(content.substr(pos + 1, end - pos - 1));
+            pos = end;
+            if (pos < content.size() && content[pos] == '"') ++pos;
+            // What follows the closing quote up to the comma or the line end is not part of it.
+            while (pos < content.size() && content[pos] != ',' && !isLineEnd(content[pos]))
+                ++pos;
+        } else {
+            std::size_t start = pos;
+            while (pos < content.size() && content[pos] != ',' && !isLineEnd(content[pos]))
+                ++pos;
+            item = withoutTrailingBlanks(std::string(content.substr(start, pos - start)));
+        }
+        if (pos < content.size() && content[pos] == ',') ++pos;
+        items.push_back(withoutControlsOrQuotes(std::move(item)));
+    }
+    return items;
+}
+
+std::string routeFileContent(const Route& route) {
+    std::string content;
+    for (int slot = 1; slot <= route.count && slot <= Route::maxWaypoints; ++slot) {
+        const Waypoint& waypoint = route.waypoints[slot];
+        content += withoutTrailingBlanks(waypoint.identPrefix + waypoint.ident);
+        content += "\r\n";
+    }
+    return content;
+}
+
+} // namespace corvella

@@ -1,0 +1,34 @@
+// Route files NAME.RTE: one waypoint identifier per line, CR LF line ends, nothing else.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "corvella/waypoints/waypoint.h"
+
+namespace corvella {
+
+// The file name a typed name opens when a route is loaded: ".RTE" is appended unless the
+// typed text already holds ".RTE" in capitals (so "r1.rte" becomes "r1.rte.RTE").
+std::string routeFileNameToLoad(std::string_view typed);
+
+// The file name a typed name saves to: its first 8 characters followed by ".RTE".
+std::string routeFileNameToSave(std::string_view typed);
+
+// An identifier read back from a route file as a route slot holds it: a text of exactly five
+// characters stays as it is; any other is padded with blanks or cut to four characters.
+std::string loadedIdent(std::string_view item);
+
+// The items of a route file, at most the first Route::maxWaypoints. Before an item, blanks and
+// line ends are skipped; an item ends at a comma or at the end of its line, and a text in double
+// quotes is taken without them. A Ctrl-Z ends the data. Control bytes and double quotes left
+// inside an item are dropped: WAYPOINT ENTRY takes neither, and an identifier holding one would
+// break its line of YOURDATA.DAT when the waypoint is added there by hand.
+std::vector<std::string> routeFileItems(std::string_view content);
+
+// The file content of waypoints 1 to count: prefix and identifier without trailing blanks,
+// one to a line.
+std::string routeFileContent(const Route& route);
+
+} // namespace corvella

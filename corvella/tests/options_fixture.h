@@ -1,0 +1,67 @@
+// The screens around a flight plan on a scripted PC: the FLIGHT PLAN, OPTIONS, MORE OPTIONS,
+// the route files and the wind screens, run on a program state of the test's own until another
+// screen is next.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "flight_plan_fixture.h"
+
+namespace corvella::testing {
+
+// Two fictional waypoints 60 nautical miles apart: one leg, the totals on row 9.
+inline Route twoWaypointRoute() {
+    return makeRoute({{"AAA", "41.000", "073.000", " 10", "-----", "e 100"},
+                      {"BBB", "40.000", "073.000", " 12", "-----", "e2000"}},
+                     5000);
+}
+
+struct PlanScreensRun : pc::testing::ScriptedMachine {
+    std::optional<Screen> reached;
+
+    // Runs from the first screen; PRIMARY DEFAULTS may be run too when asked for.
+    int start(ProgramState& state, Screen first = Screen::flightPlan,
+              bool withPrimaryDefaults = false) {
+        reached.reset();
+        return run([&](pc::Machine& m) {
+            Screen next = first;
+            for (;;) {
+                switch (next) {
+                case Screen::flightPlan:
+                    next = flightPlan(m, state);
+                    break;
+                case Screen::newFlightPlan:
+                    next = makeFlightPlan(m, state);
+                    break;
+                case Screen::optionsMenu:
+                    next = optionsMenu(m, state);
+                    break;
+                case Screen::moreOptions:
+                    next = moreOptions(m, state);
+                    break;
+                case Screen::routeFiles:
+                    next = routeFiles(m, state);
+                    break;
+                case Screen::windScreens:
+                    next = windScreens(m, state);
+                    break;
+                case Screen::enterPrimaryDefaults:
+                case Screen::showPrimaryDefaults:
+                    if (!withPrimaryDefaults) {
+                        reached = next;
+                        return;
+                    }
+                    next = next == Screen::enterPrimaryDefaults ? enterPrimaryDefaults(m, state)
+                                                                : showPrimaryDefaults(m, state);
+                    break;
+                default:
+                    reached = next;
+                    return;
+                }
+            }
+        });
+    }
+};
+
+} // namespace corvella::testing
