@@ -25,6 +25,7 @@ int sourceTable(const std::uint8_t* data, std::size_t size);
 int printOut(const std::uint8_t* data, std::size_t size);
 int nameSearch(const std::uint8_t* data, std::size_t size);
 int userFileAppend(const std::uint8_t* data, std::size_t size);
+int routeFile(const std::uint8_t* data, std::size_t size);
 
 struct Target {
     const char* name; // also the name of its corpus folder
@@ -46,6 +47,7 @@ inline constexpr Target targets[] = {
     {"print_out", printOut},
     {"name_search", nameSearch},
     {"user_file_append", userFileAppend},
+    {"route_file", routeFile},
 };
 
 } // namespace fuzz

@@ -10,8 +10,17 @@ bool isLineEnd(char ch) {
     return ch == '\r' || ch == '\n';
 }
 
-std::string withoutControlsOrQuotes(std::string text) {
-    std::erase_if(text, [](char ch) { return static_cast<unsigned char>(ch) < 32 || ch == '"'; });
+// Control bytes other than the line ends, dropped before the items are read, so that the
+// blanks they stood between are skipped and cut as every blank is.
+std::string withoutControls(std::string_view content) {
+    std::string text(content);
+    std::erase_if(text,
+                  [](char ch) { return static_cast<unsigned char>(ch) < 32 && !isLineEnd(ch); });
+    return text;
+}
+
+std::string withoutQuotes(std::string text) {
+    std::erase_if(text, [](char ch) { return ch == '"'; });
     return text;
 }
 
@@ -38,8 +47,9 @@ std::string loadedIdent(std::string_view item) {
     return ident;
 }
 
-std::vector<std::string> routeFileItems(std::string_view content) {
-    content = content.substr(0, content.find(endOfData));
+std::vector<std::string> routeFileItems(std::string_view fileContent) {
+    const std::string text = withoutControls(fileContent.substr(0, fileContent.find(endOfData)));
+    std::string_view content = text;
     std::vector<std::string> items;
     std::size_t pos = 0;
     while (items.size() < static_cast<std::size_t>(Route::maxWaypoints)) {
@@ -64,7 +74,7 @@ std::vector<std::string> routeFileItems(std::string_view content) {
             item = withoutTrailingBlanks(std::string(content.substr(start, pos - start)));
         }
         if (pos < content.size() && content[pos] == ',') ++pos;
-        items.push_back(withoutControlsOrQuotes(std::move(item)));
+        items.push_back(withoutQuotes(std::move(item)));
     }
     return items;
 }

@@ -22,9 +22,10 @@ std::string loadedIdent(std::string_view item);
 
 // The items of a route file, at most the first Route::maxWaypoints. Before an item, blanks and
 // line ends are skipped; an item ends at a comma or at the end of its line, and a text in double
-// quotes is taken without them. A Ctrl-Z ends the data. Control bytes and double quotes left
-// inside an item are dropped: WAYPOINT ENTRY takes neither, and an identifier holding one would
-// break its line of YOURDATA.DAT when the waypoint is added there by hand.
+// quotes is taken without them. A Ctrl-Z ends the data. Control bytes are dropped before the
+// items are read, and double quotes left inside an item after: WAYPOINT ENTRY takes neither,
+// and an identifier holding one would break its line of YOURDATA.DAT when the waypoint is added
+// there by hand.
 std::vector<std::string> routeFileItems(std::string_view content);
 
 // The file content of waypoints 1 to count: prefix and identifier without trailing blanks,

@@ -69,6 +69,9 @@ TEST(RouteFile, ItemsOfAFile) {
          "A\tB\"C\r\nD\x07"
          "E\r\n",
          {"ABC", "DE"}},
+        {"blanks next to dropped control bytes skipped and cut as every blank",
+         "\x0b      L\r\n\x01\x02 B  \x01\r\n",
+         {"L", "B"}},
         {"an empty file", "", {}},
     };
     for (const Case& c : cases)

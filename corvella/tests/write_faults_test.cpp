@@ -8,6 +8,7 @@
 #include "corvella/waypoints/user_file_append.h"
 #include "pc/tests/write_faults.h"
 #include "planner_fixture.h"
+#include "route_files_fixture.h"
 
 namespace corvella {
 namespace {
@@ -124,6 +125,43 @@ TEST(UserFileAppendWrites, EveryStepFailingOrEndingTheProcessLeavesWholeFiles) {
     // COPY (create, write, flush), the spare copy of the former file (the same three), its
     // rename to YOURDATA.OLD, the rename of COPY, the flush of the folder.
     EXPECT_EQ(steps, 9u);
+}
+
+TEST(RouteFileWrites, EveryStepFailingOrEndingTheProcessLeavesOneWholeFile) {
+    const std::string former = "OLD\r\n";
+    const std::string saved = "AB\r\nCD\r\n";
+    std::optional<testing::RouteFilesRun> pc;
+    int status = 0;
+    auto steps = pc::testing::atEveryWriteStep(
+        [&] {
+            pc.emplace();
+            pc->routeFile("TRIP.RTE", former);
+            pc->state.route = testing::identRoute({"AB  ", "CD  "});
+            pc->type("STRIP\rY");
+        },
+        [&] {
+            status = pc->start(true);
+            return status == -1 ? pc::testing::injectedError() : std::error_code();
+        },
+        [&](const InjectedFault& fault) {
+            SCOPED_TRACE(fault.description());
+            auto content = pc::testing::contentOf(pc->here() / "TRIP.RTE");
+            if (fault.processEnded) {
+                EXPECT_TRUE(content == former || content == saved);
+                return;
+            }
+            // The flush of the folder comes after the rename: the route has been saved.
+            if (fault.step == pc::WriteStep::folderFlush) {
+                EXPECT_EQ(status, 0);
+                EXPECT_EQ(content, saved);
+            } else {
+                EXPECT_EQ(pc->trimmedRow(6),
+                          "Route file TRIP.RTE could not be written   ...any key to continue");
+                EXPECT_EQ(content, former);
+            }
+            EXPECT_EQ(pc::testing::namesIn(pc->here()), std::vector<std::string>{"TRIP.RTE"});
+        });
+    EXPECT_EQ(steps, 5u);
 }
 
 } // namespace
