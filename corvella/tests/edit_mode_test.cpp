@@ -282,17 +282,49 @@ TEST(EditMode, FigureDialogsOpenBelowThePromptWithTheirOwnTemplates) {
                   "New FUEL TAXI = ▒▒▒▒▒",
               }));
 
-    const std::pair<const char*, const char*> cases[] = {
-        {"A", "Old TAS CLIMB =   1.0/  1.2  Kts/Mph     ...Hit <RET> for no change"},
-        {"E", "Old FUELonBOARD =   5.0/ 30.0  Gal/Lbs   ...Hit <RET> for no change"},
-        {"I", "Old BURN DSCNT =  18.0/108.0  Gph/Pph    ...Hit <RET> for no change"},
+    struct Case {
+        const char* key;
+        const char* oldValue;
+        const char* newValue;       // fuel typed in gallons
+        const char* newValuePounds; // fuel typed in pounds
     };
-    for (auto [key, row] : cases) {
-        Planner dialog;
-        dialog.writeFile(dialog.here() / "OTHER.APL", otherBytes);
-        dialog.type(toEditMode).type("EOTHER\r").type(key);
-        EXPECT_EQ(dialog.start(), -1);
-        EXPECT_EQ(dialog.trimmedRow(23), row) << key;
+    const Case cases[] = {
+        {"A", "Old TAS CLIMB =   1.0/  1.2  Kts/Mph", "New TAS CLIMB = ▒▒▒▒▒",
+         "New TAS CLIMB = ▒▒▒▒▒"},
+        {"B", "Old TAS CRUISE =   2.0/  2.3  Kts/Mph", "New TAS CRUISE = ▒▒▒▒▒",
+         "New TAS CRUISE = ▒▒▒▒▒"},
+        {"C", "Old RATEofCLIMB =    3  Fpm", "New RATEofCLIMB = ▒▒▒▒", "New RATEofCLIMB = ▒▒▒▒"},
+        {"D", "Old RATEofDSCNT =    4  Fpm", "New RATEofDSCNT = ▒▒▒▒", "New RATEofDSCNT = ▒▒▒▒"},
+        {"E", "Old FUELonBOARD =   5.0/ 30.0  Gal/Lbs", "New FUELonBOARD = ▒▒▒▒▒",
+         "New FUELonBOARD =       ▒▒▒▒▒"},
+        {"F", "Old FUEL TAXI =   6.0/ 36.0  Gal/Lbs", "New FUEL TAXI = ▒▒▒▒▒",
+         "New FUEL TAXI =       ▒▒▒▒▒"},
+        {"G", "Old BURN CLIMB =   6.0/ 36.0  Gph/Pph", "New BURN CLIMB = ▒▒▒▒▒",
+         "New BURN CLIMB =       ▒▒▒▒▒"},
+        {"H", "Old BURN CRUISE =  12.0/ 72.0  Gph/Pph", "New BURN CRUISE = ▒▒▒▒▒",
+         "New BURN CRUISE =       ▒▒▒▒▒"},
+        {"I", "Old BURN DSCNT =  18.0/108.0  Gph/Pph", "New BURN DSCNT = ▒▒▒▒▒",
+         "New BURN DSCNT =       ▒▒▒▒▒"},
+    };
+    // The hint stands at column 42.
+    auto withHint = [](std::string oldValue) {
+        oldValue.resize(41, ' ');
+        return oldValue + "...Hit <RET> for no change";
+    };
+    for (const Case& c : cases) {
+        Planner gallons;
+        gallons.writeFile(gallons.here() / "OTHER.APL", otherBytes);
+        gallons.type(toEditMode).type("EOTHER\r").type(c.key);
+        EXPECT_EQ(gallons.start(), -1);
+        EXPECT_EQ(gallons.trimmedRow(23), withHint(c.oldValue)) << c.key;
+        EXPECT_EQ(gallons.trimmedRow(24), c.newValue) << c.key;
+
+        Planner pounds;
+        pounds.writeFile(pounds.here() / "OTHER.APL", otherBytes);
+        pounds.type(toEditMode).key(pc::keys::ctrlF).type("EOTHER\r").type(c.key);
+        EXPECT_EQ(pounds.start(), -1);
+        EXPECT_EQ(pounds.trimmedRow(23), withHint(c.oldValue)) << c.key;
+        EXPECT_EQ(pounds.trimmedRow(24), c.newValuePounds) << c.key;
     }
 }
 
