@@ -1,5 +1,6 @@
 // The edit screen of EDIT MODE: the nine figures and six toggles of the profile being created
 // or edited, changed here and written with <W>.
+#include <algorithm>
 #include <string>
 
 #include "corvella/aircraft/airplane_file.h"
@@ -7,12 +8,14 @@
 #include "corvella/aircraft/figure_dialog.h"
 #include "pc/failure.h"
 #include "pc/numbers.h"
+#include "pc/page.h"
 
 namespace corvella {
 
 namespace {
 
 const std::string starRow(62, '*');
+constexpr int lastTextRow = pc::screenRows - 1;
 
 struct ToggleLine {
     const char* label;
@@ -115,17 +118,19 @@ void writeProfile(pc::Machine& machine, ProgramState& state) {
     // must be a bare name the disk takes before anything is asked or touched.
     if (!pc::dosName(profile.name))
         throw pc::Failure("Bad file name for an airplane file: " + profile.name);
-    int row = console.row();
+    // Two rows below the prompt; a long name that pushed the prompt down to the last rows
+    // still keeps these lines in the text area, off the bottom row.
+    int row = std::min(console.row() + 2, lastTextRow);
     // Any directory entry of that name counts, readable or not, so nothing is replaced unasked.
     if (machine.disk.find(profile.name)) {
-        console.locate(row + 2, 1);
+        console.locate(row, 1);
         console.beep();
         console.print(profile.name);
         console.print(" EXISTS, OVERWRITE? (Y/N)");
         pc::Key answer = console.waitAnyKey();
         if (!answer.is('Y') && !answer.is('y')) return;
     }
-    console.locate(row + 2, 1);
+    console.locate(row, 1);
     console.printLine(starRow);
     console.print("***        Writing these parameters to: ");
     console.print(profile.name);

@@ -187,6 +187,31 @@ TEST(EditMode, CreateAndWriteANewFile) {
     EXPECT_EQ(listed.trimmedRow(7), "SAMPLE  .APL      TEST    .APL");
 }
 
+TEST(EditMode, WritingUnderALongNameStaysOffTheBottomRow) {
+    // The name wraps the heading and the <W>rite line, so the prompt stands on row 24.
+    const std::string typed = std::string(30, 'A') + std::string(30, 'B') + ".x";
+    const std::string stars(62, '*');
+    Planner pc;
+    pc.type(toEditMode).type("C" + typed + "\r");
+    EXPECT_EQ(pc.start(), -1);
+    EXPECT_EQ(pc.backend.cursor.row, 24);
+
+    Planner written;
+    written.type(toEditMode).type("C" + typed + "\rW");
+    EXPECT_EQ(written.start(), -1);
+    EXPECT_EQ(written.trimmedRow(22), stars);
+    EXPECT_EQ(written.trimmedRow(24), "Any key to continue...");
+    EXPECT_EQ(written.trimmedRow(25), "");
+
+    Planner asked;
+    asked.type(toEditMode).type("C" + typed + "\rW ").type("C" + typed + "\rW");
+    EXPECT_EQ(asked.start(), -1);
+    // The question wraps from row 23 into row 24.
+    EXPECT_EQ(asked.trimmedRow(23) + asked.trimmedRow(24),
+              std::string(30, 'A') + std::string(30, 'B') + ".APL EXISTS, OVERWRITE? (Y/N)");
+    EXPECT_EQ(asked.trimmedRow(25), "");
+}
+
 TEST(EditMode, LaterShowingsOfANewFileSayEditing) {
     Planner pc;
     pc.type(toEditMode).type("CTEST\rA95\r");
