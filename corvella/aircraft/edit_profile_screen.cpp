@@ -79,7 +79,7 @@ void drawEditScreen(pc::Console& console, const ProgramState& state, std::string
     console.moveToColumn(20);
     console.print(heading);
     console.reverse();
-    console.print(profile.name);
+    console.printGlyphs(profile.name);
     console.normal();
     console.lineEnd();
     console.printLine("PRIMARY DEFAULTS");
@@ -101,7 +101,7 @@ void drawEditScreen(pc::Console& console, const ProgramState& state, std::string
     console.printLine("Enter letter to change (or)...");
     console.print(" <W>rite these values to: ");
     console.reverse();
-    console.print(profile.name);
+    console.printGlyphs(profile.name);
     console.normal();
     console.lineEnd();
     console.print(state.creatingFile ? " <ESC>ape to abort creation of this file"
@@ -125,7 +125,7 @@ void writeProfile(pc::Machine& machine, ProgramState& state) {
     if (machine.disk.find(profile.name)) {
         console.locate(row, 1);
         console.beep();
-        console.print(profile.name);
+        console.printGlyphs(profile.name);
         console.print(" EXISTS, OVERWRITE? (Y/N)");
         pc::Key answer = console.waitAnyKey();
         if (!answer.is('Y') && !answer.is('y')) return;
@@ -133,7 +133,7 @@ void writeProfile(pc::Machine& machine, ProgramState& state) {
     console.locate(row, 1);
     console.printLine(starRow);
     console.print("***        Writing these parameters to: ");
-    console.print(profile.name);
+    console.printGlyphs(profile.name);
     console.moveToColumn(60);
     console.printLine("***");
     console.printLine(starRow);

@@ -272,6 +272,26 @@ TEST(AirplaneFileList, ListsTheFilesAndSelectsOne) {
     EXPECT_EQ(selected.trimmedRow(9).substr(0, 30), " <B> TAS  CRUISE = 140.0/161.0");
 }
 
+TEST(PrimaryDefaults, AnAirplaneNameFromAFileShowsEveryByteAsItsGlyph) {
+    // A first line holding the bell and the cursor-left codes: shown, not acted on.
+    const std::string bytes = "AB\x07\x1D"
+                              "CD\r 80  118  650  500  53  1.4  .175  .14  .1 \r"
+                              "ON\rON\rON\rOFF\rON\rOFF\r\n";
+    Planner pc;
+    pc.writeFile(pc.here() / "SAMPLE.APL", bytes);
+    EXPECT_EQ(pc.start(), -1);
+    EXPECT_EQ(pc.trimmedRow(2), "  AB•↔CD" + std::string(14, ' ') +
+                                    "║*** PRIMARY  DEFAULTS ***║    Wind toggle is (OFF)");
+    EXPECT_EQ(pc.backend.bells, 0);
+
+    Planner listed;
+    listed.writeFile(listed.here() / "SAMPLE.APL", bytes);
+    listed.type("L");
+    EXPECT_EQ(listed.start(), -1);
+    EXPECT_EQ(listed.trimmedRow(5), "                        Present Airplane file in use: AB•↔CD");
+    EXPECT_EQ(listed.backend.bells, 0);
+}
+
 TEST(AirplaneFileList, AMissingNameIsReportedAndTheAirplaneStays) {
     Planner pc;
     pc.type("LSNOPE\r");
