@@ -1,0 +1,174 @@
+// The navigation data supplied on drive B: of the build tree, checked as a user would check
+// them: real facilities looked up by identifier, and the FLIGHT PLAN rows of short real routes.
+// The expected texts are those of the source table tools/navdata/data/us.csv, positions
+// rounded to the tenth of a minute.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "corvella/flightplan/flight_plan_table.h"
+#include "corvella/waypoints/waypoint_lookup.h"
+#include "planner_fixture.h"
+
+namespace corvella {
+namespace {
+
+struct SuppliedDataLookup : ::testing::Test {
+    pc::testing::ScriptedMachine pc;
+    pc::Disk supplied{pc.here(), CORVELLA_SHARE_DIR};
+    WaypointLookup lookup;
+    PlannerFlags flags;
+    Route route;
+
+    void SetUp() override {
+        flags.navaidsToggle = flags.airport1Toggle = flags.yourDataToggle = "ON";
+        flags.airportXToggle = "OFF";
+        route.count = 3;
+    }
+    std::optional<Waypoint> find(const std::string& ident, int slot) {
+        route.waypoints[slot] = Waypoint{};
+        route.waypoints[slot].ident = ident;
+        if (!lookup.lookupWaypoint(pc.console, supplied, flags, route, slot)) return std::nullopt;
+        return route.waypoints[slot];
+    }
+};
+
+Waypoint found(std::string ident, std::string prefix, std::string lat, std::string lon,
+               std::string var, std::string freq, std::string elev) {
+    return {ident, prefix, lat, lon, var, freq, elev};
+}
+
+TEST_F(SuppliedDataLookup, RealFacilitiesAreFoundWithTheirPublishedFigures) {
+    struct Case {
+        const char* ident;
+        int slot;
+        Waypoint expected;
+    };
+    const Case cases[] = {
+        // Albany VORTAC 115.30, 13 W; the airport KALB (285 ft) is stored as ALB.
+        {"ALB ", 2, found("ALB ", "", "42.448", "073.482", " 13", "15.3", "     ")},
+        {"ALB ", 1, found("ALB ", "", "42.448", "073.482", " 13", "15.3", "e285")},
+        {"KALB", 1, found("ALB ", "K", "42.449", "073.481", " 13", "-----", "e285")},
+        // Boston VOR-DME 112.70 and Logan (KBOS, 20 ft) share BOS: the end slots take the
+        // VOR with Logan's elevation, a middle slot the VOR alone, KBOS the airport.
+        {"BOS ", 3, found("BOS ", "", "42.214", "070.594", " 14", "12.7", "e20")},
+        {"BOS ", 2, found("BOS ", "", "42.214", "070.594", " 14", "12.7", "     ")},
+        {"KBOS", 1, found("BOS ", "K", "42.219", "071.003", " 14", "-----", "e20")},
+        {"KBOS", 2, found("BOS ", "K", "42.219", "071.003", " 14", "-----", "e20")},
+        // NDBs: CHERN 359 kHz under a two-letter identifier, FITCHBURG 365 kHz beside the
+        // airport KFIT (348 ft).
+        {"AS  ", 2, found("AS  ", "", "42.494", "071.361", " 14", "359 ", "     ")},
+        {"AS  ", 3, found("AS  ", "", "42.494", "071.361", " 14", "359 ", "     ")},
+        {"FIT ", 2, found("FIT ", "", "42.331", "071.454", " 14", "365 ", "     ")},
+        {"FIT ", 1, found("FIT ", "", "42.331", "071.454", " 14", "365 ", "e348")},
+        // PENNRIDGE 108.85 MHz, a 50 kHz step, in its four-digit form.
+        {"CKZ ", 2, found("CKZ ", "", "40.235", "075.173", " 12", "0885", "     ")},
+        // NORWICH lies at 71°59.96' W, stored as 72°00.0'.
+        {"ORW ", 2, found("ORW ", "", "41.334", "072.000", " 13", "10.0", "     ")},
+        // Jacqueline Cochran Regional, 115 ft below sea level, 11 E; THERMAL VORTAC 116.20
+        // beside it takes its elevation at an end slot.
+        {"KTRM", 1, found("TRM ", "K", "33.376", "116.096", "-11", "-----", "e-115")},
+        {"TRM ", 3, found("TRM ", "", "33.377", "116.096", "-11", "16.2", "e-115")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(find(c.ident, c.slot), c.expected) << c.ident << " in slot " << c.slot;
+    EXPECT_EQ(pc.backend.bells, 0) << pc.trimmedRow(18) << pc.trimmedRow(19);
+}
+
+TEST_F(SuppliedDataLookup, AFieldOfAirportXIsFoundOnlyWithItsToggleOn) {
+    struct Case {
+        const char* airportX;
+        const char* ident;
+        std::optional<Waypoint> expected;
+    };
+    const Case cases[] = {
+        // Woodstock (01B, 465 ft): a small field with an FAA identifier.
+        {"OFF", "01B ", std::nullopt},
+        {"ON", "01B ", found("01B ", "", "41.553", "071.572", " 14", "-----", "e465")},
+        // Gardner (KGDM) is in AIRPORT1.DAT: found either way.
+        {"OFF", "KGDM", found("GDM ", "K", "42.330", "072.010", " 14", "-----", "e955")},
+        {"ON", "KGDM", found("GDM ", "K", "42.330", "072.010", " 14", "-----", "e955")},
+    };
+    for (const Case& c : cases) {
+        flags.airportXToggle = c.airportX;
+        EXPECT_EQ(find(c.ident, 2), c.expected) << c.ident << " with AIRPORTX.DAT " << c.airportX;
+    }
+    EXPECT_EQ(pc.backend.bells, 0);
+}
+
+// The planner with the demo airplane (LAT/LON/VAR ON, AIRPORTX.DAT OFF) and the supplied
+// data on drive B:.
+struct SuppliedDataPlanner : testing::Planner {
+    pc::Disk supplied{here(), CORVELLA_SHARE_DIR};
+
+    int start() {
+        backend.script.push_front({pc::testing::ScriptedBackend::Step::key, pc::Key::single(' ')});
+        return run([&](pc::Machine& machine) {
+            pc::Machine withSuppliedData{machine.console, machine.printer, supplied};
+            runPlanner(withSuppliedData);
+        });
+    }
+};
+
+bool startsWith(const std::string& text, const std::string& start) {
+    return text.compare(0, start.size(), start) == 0;
+}
+
+bool endsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+TEST(SuppliedDataFlightPlan, RowsShowTheFixFrequencyCourseDistanceAndPosition) {
+    // Row texts are checked where the data decide them: the fix, its frequency, the magnetic
+    // course and distance of the rhumb-line leg that ends there, the position and variation,
+    // and the elevation line below; the total distance is the sum of the rounded legs.
+    struct Row {
+        std::string start;
+        std::string end;
+        std::string elevationLine;
+    };
+    struct Case {
+        const char* typed;
+        const char* head;
+        std::vector<Row> rows; // departure, then one per leg
+        const char* totals;
+    };
+    const std::vector<Case> cases = {
+        {"KTRM\rPSP\rKBNG\r\r",
+         "  SAMPLE.APL                *** FLIGHT PLAN ***                   KTRM to KBNG",
+         {{" KTRM -----               OFF______       53.0     00000", "33.376/116.096/-11",
+           "e-115"},
+          {" PSP  115.5  306  20", "33.522/116.258/-11", ""},
+          {" KBNG -----  268  21", "33.554/116.511/-11", "e2219"}},
+         "  TOTALS==>       41"},
+        {"KDYL\rCKZ\rKABE\r\r",
+         "  SAMPLE.APL                *** FLIGHT PLAN ***                   KDYL to KABE",
+         {{" KDYL -----               OFF______       53.0     00000", "40.200/075.073/+12",
+           "e394"},
+          {" CKZ  0885   307   8", "40.235/075.173/+12", ""},
+          {" KABE -----  348  17", "40.391/075.266/+12", "e393"}},
+         "  TOTALS==>       25"},
+    };
+    for (const Case& c : cases) {
+        SuppliedDataPlanner pc;
+        pc.type("\r5500\r").type(c.typed);
+        EXPECT_EQ(pc.start(), -1);
+        EXPECT_EQ(pc.trimmedRow(1), c.head);
+        for (std::size_t i = 0; i < c.rows.size(); ++i) {
+            const int row = 5 + 2 * static_cast<int>(i);
+            const std::string shown = pc.trimmedRow(row);
+            EXPECT_TRUE(startsWith(shown, c.rows[i].start)) << shown;
+            EXPECT_TRUE(endsWith(shown, c.rows[i].end)) << shown;
+            EXPECT_EQ(pc.trimmedRow(row + 1), c.rows[i].elevationLine) << c.typed << " row " << row;
+        }
+        const std::string totals = pc.trimmedRow(5 + 2 * static_cast<int>(c.rows.size()));
+        EXPECT_TRUE(startsWith(totals, c.totals)) << totals;
+        EXPECT_EQ(pc.backend.bells, 0);
+    }
+}
+
+} // namespace
+} // namespace corvella
