@@ -4,6 +4,7 @@
 // rounded to the tenth of a minute.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -96,6 +97,41 @@ TEST_F(SuppliedDataLookup, AFieldOfAirportXIsFoundOnlyWithItsToggleOn) {
         EXPECT_EQ(find(c.ident, 2), c.expected) << c.ident << " with AIRPORTX.DAT " << c.airportX;
     }
     EXPECT_EQ(pc.backend.bells, 0);
+}
+
+// Every record of a supplied file, searched by the split scan under its own identifier, is
+// found as itself: the directory and the order inside each bucket hold for the whole file,
+// and no identifier field is held twice. Every record converts to waypoint texts.
+TEST(SuppliedDataFiles, EveryRecordIsFoundUnderItsOwnIdentifier) {
+    struct Case {
+        const char* file;
+        FixedLayout layout;
+        long long records;
+    };
+    const Case cases[] = {
+        {"NAVAIDS.DAT", navaidLayout, 2284},
+        {"AIRPORT1.DAT", airportLayout, 2476},
+        {"AIRPORTX.DAT", airportLayout, 15936},
+    };
+    for (const Case& c : cases) {
+        pc::RecordFile file;
+        ASSERT_TRUE(file.open(std::filesystem::path(CORVELLA_SHARE_DIR) / c.file)) << c.file;
+        const BucketStart start = readBucketStart(file, c.layout);
+        EXPECT_EQ(start[bucketCount + 1] - firstDataRecord, c.records) << c.file;
+        std::vector<std::string> wrong;
+        long long r = firstDataRecord;
+        for (; auto record = file.read(r, c.layout.recordLength); ++r) {
+            std::string key = record->substr(0, static_cast<std::size_t>(c.layout.identWidth));
+            key.resize(4, ' ');
+            const bool converts = c.layout.recordLength == navaidLayout.recordLength
+                                      ? navaidTexts(*record).has_value()
+                                      : airportTexts(*record).has_value();
+            if (splitScan(file, start, c.layout, key).record != record || !converts)
+                wrong.push_back(key);
+        }
+        EXPECT_EQ(r - firstDataRecord, c.records) << c.file;
+        EXPECT_EQ(wrong, std::vector<std::string>{}) << c.file;
+    }
 }
 
 // The planner with the demo airplane (LAT/LON/VAR ON, AIRPORTX.DAT OFF) and the supplied
