@@ -19,6 +19,8 @@ class GlyphDemo : public ::testing::Test {
         options.workingDirectory = folder;
         auto session = std::make_unique<TerminalSession>(demo, options);
         EXPECT_TRUE(session->waitForText("READY 1", 14)) << session->output();
+        // The rest of the first page may still be on its way.
+        session->waitForQuiet();
         return session;
     }
 

@@ -40,24 +40,35 @@ TEST(FindingPass, FewerThanTwoWaypointsGoBackToPrimaryDefaults) {
     }
 }
 
-TEST(FindingPass, AQuestionMarkAsksForTheIdentifier) {
-    FindingSession pc;
-    pc.type("\rA?C\rABC\r\r");
-    EXPECT_EQ(pc.start(), -1);
-    EXPECT_EQ(pc.trimmedRow(15), correctPrompt);
-    EXPECT_EQ(pc.backend.cursor.row, 15);
-    EXPECT_EQ(pc.backend.cursor.column, 12);
-    EXPECT_EQ(pc.slot(1).ident, "    ");
+TEST(FindingPass, AQuestionMarkStartsTheSearchThenAsksForTheIdentifier) {
+    FindingSession searching;
+    searching.type("\rA?C\rABC\r\r");
+    EXPECT_EQ(searching.start(), -1);
+    EXPECT_EQ(searching.trimmedRow(16),
+              " Search which file? <W>EST, <M>ID, <E>AST or <RET>urn to enter filename");
+    EXPECT_EQ(searching.slot(1).ident, "     ");
 
-    pc.type("\rA?C\rABC\r\rMYPT\r");
-    EXPECT_EQ(pc.start(), 0);
-    EXPECT_EQ(pc.reached, Screen::flightPlan);
-    EXPECT_EQ(pc.slot(1).latText, "48.000");
-    EXPECT_EQ(pc.trimmedRow(11).rfind("Enter Waypoints-->│MYPT │ABC  │", 0), 0u);
-    EXPECT_EQ(pc.trimmedRow(15), "");
+    FindingSession asking;
+    asking.type("\rA?C\rABC\r\r");
+    asking.key(pc::keys::escape);
+    EXPECT_EQ(asking.start(), -1);
+    EXPECT_EQ(asking.trimmedRow(15), correctPrompt);
+    EXPECT_EQ(asking.trimmedRow(16), "");
+    EXPECT_EQ(asking.backend.cursor.row, 15);
+    EXPECT_EQ(asking.backend.cursor.column, 12);
+
+    FindingSession done;
+    done.type("\rA?C\rABC\r\r");
+    done.key(pc::keys::escape);
+    done.type("MYPT\r");
+    EXPECT_EQ(done.start(), 0);
+    EXPECT_EQ(done.reached, Screen::flightPlan);
+    EXPECT_EQ(done.slot(1).latText, "48.000");
+    EXPECT_EQ(done.trimmedRow(11).rfind("Enter Waypoints-->│MYPT │ABC  │", 0), 0u);
+    EXPECT_EQ(done.trimmedRow(15), "");
 }
 
-TEST(FindingPass, TheTwentyWaypointsLineStaysUntilTheThirdSlot) {
+TEST(FindingPass, TheTwentiethWaypointStartsThePassAtOnce) {
     std::string route = "\r?\r";
     for (int i = 2; i <= 20; ++i)
         route += "ABC\r";
@@ -65,10 +76,12 @@ TEST(FindingPass, TheTwentyWaypointsLineStaysUntilTheThirdSlot) {
     waiting.type(route);
     EXPECT_EQ(waiting.start(), -1);
     EXPECT_EQ(waiting.trimmedRow(16),
-              "20 WAYPOINTS HAVE BEEN ENTERED.  GENERATING FLIGHT PLAN NOW.");
+              " Search which file? <W>EST, <M>ID, <E>AST or <RET>urn to enter filename");
 
     FindingSession done;
-    done.type(route + "MYPT\r");
+    done.type(route);
+    done.key(pc::keys::escape);
+    done.type("MYPT\r");
     EXPECT_EQ(done.start(), 0);
     EXPECT_EQ(done.reached, Screen::flightPlan);
     EXPECT_EQ(done.trimmedRow(16), "");
@@ -103,22 +116,20 @@ TEST(NotFoundDialog, ShowsTheMessageAndWaitsForItsKeys) {
     EXPECT_EQ(pc.backend.bells, 1);
 }
 
-TEST(NotFoundDialog, CorrectAndSearchAskForANewIdentifier) {
-    for (const char* key : {"C", "S"}) {
-        FindingSession asking;
-        asking.type(std::string("\rABC\rZZZ\rABC\r\r") + key);
-        EXPECT_EQ(asking.start(), -1);
-        EXPECT_EQ(asking.trimmedRow(15), correctPrompt) << key;
-        EXPECT_EQ(asking.trimmedRow(16), "") << key;
+TEST(NotFoundDialog, CorrectAsksForANewIdentifier) {
+    FindingSession asking;
+    asking.type("\rABC\rZZZ\rABC\r\rC");
+    EXPECT_EQ(asking.start(), -1);
+    EXPECT_EQ(asking.trimmedRow(15), correctPrompt);
+    EXPECT_EQ(asking.trimmedRow(16), "");
 
-        FindingSession corrected;
-        corrected.type(std::string("\rABC\rZZZ\rABC\r\r") + key + "MYPT\r");
-        EXPECT_EQ(corrected.start(), 0) << key;
-        EXPECT_EQ(corrected.reached, Screen::flightPlan);
-        EXPECT_EQ(corrected.slot(2).ident, "MYPT");
-        EXPECT_EQ(corrected.slot(2).latText, "48.000");
-        EXPECT_EQ(corrected.trimmedRow(11).rfind("Enter Waypoints-->│ABC  │MYPT │ABC  │", 0), 0u);
-    }
+    FindingSession corrected;
+    corrected.type("\rABC\rZZZ\rABC\r\rCMYPT\r");
+    EXPECT_EQ(corrected.start(), 0);
+    EXPECT_EQ(corrected.reached, Screen::flightPlan);
+    EXPECT_EQ(corrected.slot(2).ident, "MYPT");
+    EXPECT_EQ(corrected.slot(2).latText, "48.000");
+    EXPECT_EQ(corrected.trimmedRow(11).rfind("Enter Waypoints-->│ABC  │MYPT │ABC  │", 0), 0u);
 }
 
 TEST(NotFoundDialog, TheCorrectEntryPromptRules) {
@@ -128,11 +139,11 @@ TEST(NotFoundDialog, TheCorrectEntryPromptRules) {
         int bells;         // the not-found beeps included
     };
     const Case cases[] = {
-        {"\rMYPT\r", "MYPT", 1},   // an empty line beeps and asks again
-        {"A?\rMYPT\r", "MYPT", 1}, // a "?" asks again until the name search exists
-        {"QRSTUVW\r", "QRSTU", 2}, // cut to five, looked up again: not found
-        {"QR\r", "QR  ", 2},       // filled to four
-        {"  MYPT\r", "MYPT", 1},   // leading blanks removed
+        {"\rMYPT\r", "MYPT", 1},       // an empty line beeps and asks again
+        {"A?\r\x1bMYPT\r", "MYPT", 1}, // a "?" searches, then asks again
+        {"QRSTUVW\r", "QRSTU", 2},     // cut to five, looked up again: not found
+        {"QR\r", "QR  ", 2},           // filled to four
+        {"  MYPT\r", "MYPT", 1},       // leading blanks removed
     };
     for (const Case& c : cases) {
         FindingSession pc;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <string>
 
 #include "flight_plan_fixture.h"
@@ -114,14 +116,15 @@ struct ReturnCase {
     const char* writeToggle;
     bool waypointsWaiting;
     bool reminder;
+    bool added; // to YOURDATA.DAT
 };
 
 TEST(FlightPlanPrompt, ReturnToPrimaryDefaults) {
     const ReturnCase cases[] = {
-        {"nothing waiting", 'Y', "OFF", false, false},
-        {"waiting, write toggle OFF", 'y', "OFF", true, true},
-        {"waiting, write toggle ON", 'Y', "ON", true, false},
-        {"waiting, no toggle loaded", 'Y', "", true, false},
+        {"nothing waiting", 'Y', "OFF", false, false, false},
+        {"waiting, write toggle OFF", 'y', "OFF", true, true, false},
+        {"waiting, write toggle ON", 'Y', "ON", true, false, true},
+        {"waiting, no toggle loaded", 'Y', "", true, false, false},
     };
     const std::vector<std::string> reminder = {
         "Waypoint(s) have been manually entered.",
@@ -150,12 +153,19 @@ TEST(FlightPlanPrompt, ReturnToPrimaryDefaults) {
         } else {
             EXPECT_EQ(pc.start(state), 0) << c.what;
             EXPECT_EQ(pc.next, Screen::enterPrimaryDefaults) << c.what;
-            EXPECT_EQ(pc.trimmedRow(2), "wait...") << c.what;
+            EXPECT_EQ(pc.trimmedRow(2),
+                      c.added ? "Adding waypoint data to YOURDATA.DAT--please wait" : "wait...")
+                << c.what;
         }
-        // The plan is discarded; the waiting waypoints stay for the PROGRAM CONTROL MENU.
+        EXPECT_EQ(std::filesystem::exists(pc.here() / "YOURDATA.DAT"), c.added) << c.what;
+        if (c.added) {
+            EXPECT_EQ(pc.readFile(pc.here() / "YOURDATA.DAT"),
+                      "\"FARM\",\"41.400\",\"73.300\",\"13\",\"-----\",\"    \"\r\n");
+        }
+        // The plan is discarded; waypoints not added stay for the PROGRAM CONTROL MENU.
         EXPECT_EQ(state.flightPlan.legs[1].planDistance, 0) << c.what;
         EXPECT_FALSE(state.flightPlan.totals.minutes.has_value()) << c.what;
-        EXPECT_EQ(state.pendingUserWaypoints.empty(), !c.waypointsWaiting) << c.what;
+        EXPECT_EQ(state.pendingUserWaypoints.empty(), !c.waypointsWaiting || c.added) << c.what;
     }
 }
 

@@ -1,11 +1,12 @@
 #include "corvella/waypoints/add_waiting_waypoints.h"
 
+#include "corvella/waypoints/user_file_append.h"
+
 namespace corvella {
 
-void addWaitingWaypointsWhenWriteIsOn(pc::Machine&, ProgramState& state) {
+void addWaitingWaypointsWhenWriteIsOn(pc::Machine& machine, ProgramState& state) {
     if (state.flags.writeYourDataToggle != "ON" || state.pendingUserWaypoints.empty()) return;
-    // The append of the waiting waypoints to YOURDATA.DAT goes here; it is not built yet, so
-    // the waypoints stay waiting.
+    appendPendingToUserFile(machine, state);
 }
 
 } // namespace corvella

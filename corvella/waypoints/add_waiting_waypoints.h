@@ -8,7 +8,7 @@ namespace corvella {
 
 // Adds the waiting waypoints to YOURDATA.DAT when the write toggle is "ON" and the first place
 // of the waiting list is filled; otherwise does nothing. The PROGRAM CONTROL MENU calls it after
-// every key, before the key acts.
+// every key, before the key acts, and so does the end of planning.
 void addWaitingWaypointsWhenWriteIsOn(pc::Machine& machine, ProgramState& state);
 
 } // namespace corvella

@@ -1,6 +1,7 @@
 // The FINDING pass: every slot of the route entered is looked up in order; a slot no file
 // knows goes to the not-found dialog.
 #include "corvella/shell/screen.h"
+#include "corvella/waypoints/name_search.h"
 #include "corvella/waypoints/not_found_dialog.h"
 #include "corvella/waypoints/route_hand_over.h"
 
@@ -43,9 +44,12 @@ Screen lookupRoute(pc::Machine& machine, ProgramState& state) {
         }
         for (;;) {
             Waypoint& waypoint = route.waypoints[slot];
-            // Until the name search exists, a "?" leads where leaving the search would: the
-            // identifier is blank, so the correct-entry prompt asks for it.
-            if (waypoint.ident.find('?') != std::string::npos) waypoint.ident = "    ";
+            // After a search started from a "?" the identifier is blank, so the correct-entry
+            // prompt asks for it.
+            if (waypoint.ident.find('?') != std::string::npos) {
+                waypoint.ident = "     ";
+                nameSearch(console, machine.disk);
+            }
             if (identIsBlank(waypoint.ident)) {
                 correctEntryPrompt(console, route, slot);
                 continue;
@@ -56,6 +60,7 @@ Screen lookupRoute(pc::Machine& machine, ProgramState& state) {
             SlotOutcome outcome = notFoundDialog(machine, state, slot);
             if (outcome == SlotOutcome::accepted) break;
             if (outcome == SlotOutcome::restart) return Screen::waypointEntry;
+            if (outcome == SlotOutcome::nameSearch) nameSearch(console, machine.disk);
         }
     }
     return handOverRoute(machine, state);

@@ -37,8 +37,11 @@ void correctEntryPrompt(pc::Console& console, Route& route, int slot) {
             console.beep();
             continue;
         }
-        if (line.find('?') != std::string::npos) continue;
         Waypoint& waypoint = route.waypoints[slot];
+        if (line.find('?') != std::string::npos) {
+            waypoint.ident.assign(1, '?');
+            return;
+        }
         waypoint.ident = storedIdent(line);
         printInCell(console, slot, waypoint.ident);
         console.locate(15, 12);
@@ -59,11 +62,14 @@ SlotOutcome notFoundDialog(pc::Machine& machine, ProgramState& state, int slot) 
     showDialog(console);
     for (;;) {
         pc::Key key = console.waitAnyKey();
-        // Until the name search exists, <S> asks for the identifier as leaving it would.
-        if (key.is('C') || key.is('S')) {
+        if (key.is('C')) {
             blankRows(console, 15, 16);
             correctEntryPrompt(console, state.route, slot);
             return SlotOutcome::lookUpAgain;
+        }
+        if (key.is('S')) {
+            blankRows(console, 15, 16);
+            return SlotOutcome::nameSearch;
         }
         if (key.is('E')) {
             blankRows(console, 15, 16);

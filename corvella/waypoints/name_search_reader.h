@@ -1,0 +1,55 @@
+// The reading side of the name search: a name file read in chunks of 10000 bytes, cut into
+// lines at CR LF, and every line that holds the search text handed over. Only one chunk, the
+// text carried from one chunk to the next and the line being looked at are held.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "pc/disk.h"
+
+namespace corvella {
+
+inline constexpr std::size_t nameSearchChunkSize = 10000;
+
+enum class ChunkEnd {
+    more,      // the next chunk is to be read
+    endOfFile, // nothing more is read
+    stopped,   // the match handler asked to stop
+};
+
+class NameSearchReader {
+  public:
+    // Called with each line that holds the search text; returns false to stop the search.
+    using MatchHandler = std::function<bool(std::string_view line)>;
+
+    NameSearchReader();
+
+    bool open(const std::filesystem::path& path);
+    void close() { file_.close(); }
+    // The text is compared exactly; it holds no CR and no LF (a typed line never does).
+    void setSearchText(std::string text) { searchText_ = std::move(text); }
+
+    // Reads the next chunk and hands over its matching lines. A line runs from one CR LF to
+    // the next; the first CR LF of a chunk is looked for from the chunk's third byte on, the
+    // bytes after the last one are carried to the next chunk, and a last line without CR LF
+    // is never looked at. A line longer than one chunk is searched in its first 10000 bytes.
+    ChunkEnd scanNextChunk(const MatchHandler& onMatch);
+
+  private:
+    bool lineMatches(std::string_view line) const;
+    void carry(std::string_view tail);
+
+    std::string searchText_;
+    pc::ChunkFile file_;
+    std::uintmax_t bytesRead_ = 0;
+    std::vector<char> chunk_;
+    std::string carried_;
+    std::string firstLine_;
+};
+
+} // namespace corvella

@@ -1,0 +1,133 @@
+// corvella-print: turns what the suite sent to LPT1 into a PDF (or UTF-8 text) to print, read
+// or send.
+#include "font.h"
+#include "pdf_output.h"
+#include "print_model.h"
+#include "text_output.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <unistd.h>
+
+namespace {
+
+constexpr const char* usage =
+    "usage: corvella-print [--paper=letter|a4] [--text] [-o OUTPUT] [INPUT]\n"
+    "Reads the printer output INPUT (for example LPT1; standard input when absent or -)\n"
+    "and writes it as a PDF, or as UTF-8 text with --text, to OUTPUT or standard output.\n";
+
+struct Options {
+    print::Paper paper = print::Paper::letter;
+    bool text = false;
+    std::string input = "-";
+    std::string output = "-";
+};
+
+std::optional<print::Paper> paperNamed(std::string_view name) {
+    if (name == "letter") return print::Paper::letter;
+    if (name == "a4" || name == "A4") return print::Paper::a4;
+    return std::nullopt;
+}
+
+std::optional<Options> parseOptions(int argc, char** argv) {
+    Options options;
+    bool inputGiven = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        if (arg == "--text") {
+            options.text = true;
+        } else if (arg == "--paper" || arg.starts_with("--paper=")) {
+            if (arg == "--paper" && ++i == argc) return std::nullopt;
+            std::optional<print::Paper> paper =
+                paperNamed(arg == "--paper" ? std::string_view(argv[i]) : arg.substr(8));
+            if (!paper) return std::nullopt;
+            options.paper = *paper;
+        } else if (arg == "-o" || arg == "--output") {
+            if (++i == argc) return std::nullopt;
+            options.output = argv[i];
+        } else if (arg.starts_with("-") && arg != "-") {
+            return std::nullopt;
+        } else if (!inputGiven) {
+            options.input = arg;
+            inputGiven = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+std::optional<std::string> readInput(const std::string& name) {
+    std::ostringstream bytes;
+    if (name == "-") {
+        bytes << std::cin.rdbuf();
+        if (std::cin.bad()) return std::nullopt;
+        return bytes.str();
+    }
+    std::ifstream file(name, std::ios::binary);
+    if (!file) return std::nullopt;
+    bytes << file.rdbuf();
+    if (file.bad()) return std::nullopt;
+    return bytes.str();
+}
+
+int fail(const std::string& message) {
+    std::cerr << "corvella-print: " << message << "\n";
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::cout << usage;
+        return 0;
+    }
+    std::optional<Options> options = parseOptions(argc, argv);
+    if (!options) {
+        std::cerr << usage;
+        return 2;
+    }
+    bool toStdout = options->output == "-";
+    if (!options->text && toStdout && isatty(STDOUT_FILENO)) {
+        std::cerr << "corvella-print: a PDF is not for the terminal: redirect the output or "
+                     "use -o\n";
+        return 2;
+    }
+
+    std::optional<std::string> bytes = readInput(options->input);
+    if (!bytes) return fail("cannot read " + options->input + ": " + std::strerror(errno));
+    std::vector<print::PrintedPage> pages = print::layOutPrintOut(*bytes);
+
+    std::string fontFile;
+    if (!options->text) {
+        fontFile = print::findFontFile();
+        if (fontFile.empty())
+            return fail(std::string("the font ") + print::fontFamily +
+                        " is not installed (Debian package fonts-dejavu-core)");
+    }
+
+    std::FILE* out = toStdout ? stdout : std::fopen(options->output.c_str(), "wb");
+    if (!out) return fail("cannot write " + options->output + ": " + std::strerror(errno));
+    bool written;
+    if (options->text) {
+        std::string text = print::pagesAsUtf8(pages);
+        written =
+            std::fwrite(text.data(), 1, text.size(), out) == text.size() && std::fflush(out) == 0;
+    } else {
+        cairo_font_face_t* face = print::loadFontFace(fontFile);
+        written = print::writePdf(pages, options->paper, face, out);
+        cairo_font_face_destroy(face);
+        print::releaseFontLibraries();
+    }
+    if (!toStdout && std::fclose(out) != 0) written = false;
+    if (!written) return fail("cannot write " + options->output);
+    return 0;
+}

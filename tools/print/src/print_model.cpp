@@ -1,0 +1,86 @@
+#include "print_model.h"
+
+namespace print {
+
+namespace {
+
+constexpr std::uint8_t lineFeed = 10;
+constexpr std::uint8_t formFeed = 12;
+constexpr std::uint8_t carriageReturn = 13;
+constexpr std::uint8_t shiftIn = 15;
+constexpr std::uint8_t escape = 27;
+constexpr std::uint8_t deleteCode = 127;
+
+bool holdsInk(const PrintedPage& page) {
+    for (const PrintedLine& line : page.lines)
+        for (const PrintedGlyph& glyph : line.glyphs)
+            if (glyph.byte != ' ' && glyph.byte != 255) return true;
+    return false;
+}
+
+class Carriage {
+  public:
+    void print(std::uint8_t byte) {
+        int width = condensed_ ? condensedWidth : normalWidth;
+        if (x_ + width > carriageWidth) nextLine();
+        if (page_.lines.size() <= static_cast<std::size_t>(line_)) page_.lines.resize(line_ + 1);
+        page_.lines[line_].glyphs.push_back({x_, byte, condensed_});
+        x_ += width;
+    }
+    void returnCarriage() { x_ = 0; }
+    void nextLine() {
+        x_ = 0;
+        if (++line_ == linesPerPage) ejectPage();
+    }
+    void ejectPage() {
+        pages_.push_back(std::move(page_));
+        page_ = {};
+        line_ = 0;
+        x_ = 0;
+    }
+    void setCondensed(bool condensed) { condensed_ = condensed; }
+
+    std::vector<PrintedPage> finish() {
+        if (holdsInk(page_) || pages_.empty()) pages_.push_back(std::move(page_));
+        return std::move(pages_);
+    }
+
+  private:
+    std::vector<PrintedPage> pages_;
+    PrintedPage page_;
+    int line_ = 0;
+    int x_ = 0;
+    bool condensed_ = false;
+};
+
+} // namespace
+
+std::vector<PrintedPage> layOutPrintOut(std::string_view bytes) {
+    Carriage carriage;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        auto byte = static_cast<std::uint8_t>(bytes[i]);
+        switch (byte) {
+        case carriageReturn:
+            carriage.returnCarriage();
+            break;
+        case lineFeed:
+            carriage.nextLine();
+            break;
+        case formFeed:
+            carriage.ejectPage();
+            break;
+        case escape:
+            if (i + 1 < bytes.size()) {
+                auto command = static_cast<std::uint8_t>(bytes[++i]);
+                if (command == shiftIn) carriage.setCondensed(true);
+                if (command == '@') carriage.setCondensed(false);
+            }
+            break;
+        default:
+            if (byte >= ' ' && byte != deleteCode) carriage.print(byte);
+        }
+    }
+    return carriage.finish();
+}
+
+} // namespace print

@@ -1,0 +1,96 @@
+#include "pc/tests/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <regex>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+using pc::testing::readBytes;
+using pc::testing::TempFolder;
+using pc::testing::writeBytes;
+
+struct PrintRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+PrintRun runPrint(const TempFolder& folder, const std::string& arguments) {
+    std::string command = std::string(CORVELLA_PRINT) + " " + arguments + " > " +
+                          (folder / "stdout").string() + " 2> " + (folder / "stderr").string();
+    int status = std::system(command.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readBytes(folder / "stdout"),
+            readBytes(folder / "stderr")};
+}
+
+std::size_t pdfPages(const std::string& pdf) {
+    const std::regex page("/Type /Page[^s]");
+    return std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), page),
+                         std::sregex_iterator());
+}
+
+TEST(Command, TextFromStandardInput) {
+    TempFolder folder;
+    writeBytes(folder / "LPT1", "\xda\xc4\xbf\r\n\xc0\xc4\xd9\r\n\fnext\r\n");
+    PrintRun run = runPrint(folder, "--text < " + (folder / "LPT1").string());
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "\u250c\u2500\u2510\n\u2514\u2500\u2518\n\fnext\n");
+}
+
+TEST(Command, PdfOfAFileHasOnePagePerSheet) {
+    TempFolder folder;
+    writeBytes(folder / "LPT1", "one\r\n\ftwo\r\n\fthree\r\n");
+    PrintRun run =
+        runPrint(folder, (folder / "LPT1").string() + " -o " + (folder / "plan.pdf").string());
+    EXPECT_EQ(run.status, 0) << run.err;
+    std::string pdf = readBytes(folder / "plan.pdf");
+    EXPECT_EQ(pdf.rfind("%PDF-", 0), 0u);
+    EXPECT_EQ(pdfPages(pdf), 3u);
+    EXPECT_TRUE(run.out.empty());
+}
+
+TEST(Command, PaperSizeSetsTheSheet) {
+    TempFolder folder;
+    writeBytes(folder / "LPT1", "x\r\n");
+    ASSERT_EQ(runPrint(folder, "--paper=a4 " + (folder / "LPT1").string()).status, 0);
+    std::string a4 = readBytes(folder / "stdout");
+    ASSERT_EQ(runPrint(folder, "--paper letter " + (folder / "LPT1").string()).status, 0);
+    std::string letter = readBytes(folder / "stdout");
+    EXPECT_NE(a4.find("/MediaBox [ 0 0 595.27"), std::string::npos);
+    EXPECT_NE(letter.find("/MediaBox [ 0 0 612 792 ]"), std::string::npos);
+}
+
+struct Refusal {
+    const char* name;
+    const char* arguments;
+    int status;
+    const char* message;
+};
+
+class Refused : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(Refused, WithStatusAndMessage) {
+    TempFolder folder;
+    PrintRun run = runPrint(folder, GetParam().arguments);
+    EXPECT_EQ(run.status, GetParam().status);
+    EXPECT_NE(run.err.find(GetParam().message), std::string::npos) << run.err;
+    EXPECT_TRUE(run.out.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Command, Refused,
+                         ::testing::Values(Refusal{"unknownOption", "--colour", 2, "usage:"},
+                                           Refusal{"unknownPaper", "--paper=legal", 2, "usage:"},
+                                           Refusal{"twoInputs", "a b", 2, "usage:"},
+                                           Refusal{"outputWithoutName", "-o", 2, "usage:"},
+                                           Refusal{"missingInput", "/nonexistent/LPT1", 1,
+                                                   "cannot read /nonexistent/LPT1"},
+                                           Refusal{"unwritableOutput",
+                                                   "--text -o /nonexistent/out.txt /dev/null", 1,
+                                                   "cannot write /nonexistent/out.txt"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
