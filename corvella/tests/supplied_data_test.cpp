@@ -1,5 +1,6 @@
 // The navigation data supplied on drive B: of the build tree, checked as a user would check
-// them: real facilities looked up by identifier, and the FLIGHT PLAN rows of short real routes.
+// them: real facilities looked up by identifier, the FLIGHT PLAN rows of short real routes,
+// and a town's airport found by the name search.
 // The expected texts are those of the source table tools/navdata/data/us.csv, positions
 // rounded to the tenth of a minute.
 #include <gtest/gtest.h>
@@ -9,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "corvella/flightplan/flight_plan_table.h"
 #include "corvella/waypoints/waypoint_lookup.h"
+#include "finding_fixture.h"
 #include "planner_fixture.h"
 
 namespace corvella {
@@ -204,6 +205,51 @@ TEST(SuppliedDataFlightPlan, RowsShowTheFixFrequencyCourseDistanceAndPosition) {
         EXPECT_TRUE(startsWith(totals, c.totals)) << totals;
         EXPECT_EQ(pc.backend.bells, 0);
     }
+}
+
+// The town of Nantucket searched for in the supplied EAST file: its airport KACK is among the
+// seven lines that name the town, and the identifier typed then is looked up and planned.
+struct NantucketSearch : SuppliedDataPlanner {
+    NantucketSearch() {
+        // The default cruise altitude; "?" in slot 1 opens the search.
+        type("\r\r?\rKBOS\r\r");
+        // The search polls the keyboard once after each chunk of 10000 bytes: EAST (about
+        // 500000 bytes) is read to its end before the key that follows is taken.
+        const int polls = 60;
+        type("ENANTUCKET\r").idle(polls).type("\r").idle(polls);
+    }
+};
+
+std::string boxRow(const std::string& line) {
+    return "║" + line + std::string(77 - line.size(), ' ') + "║";
+}
+
+TEST(SuppliedDataNameSearch, ATownsNameFindsItsAirport) {
+    NantucketSearch searched;
+    EXPECT_EQ(searched.start(), -1);
+    // The five last of the seven matches, after the pause at the sixth.
+    const std::vector<std::string> lastFive = {
+        "ACK   VOR-DME  NANTUCKET                        NEAR NANTUCKET, MA",
+        "KACK  AIRPORT  NANTUCKET MEMORIAL AIRPORT       NANTUCKET, MA",
+        "MA55  AIRPORT  MUSKEGET ISLAND                  NEAR NANTUCKET, MA",
+        "MA56  AIRPORT  SOMERSET AIRFIELD                NEAR NANTUCKET, MA",
+        "MA72  AIRPORT  TUCKERNUCK                       NEAR NANTUCKET, MA",
+    };
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(searched.trimmedRow(18 + i), boxRow(lastFive[static_cast<std::size_t>(i)]));
+    EXPECT_EQ(searched.trimmedRow(24), testing::at(" End of EAST encountered...", 35,
+                                                   "<ESC>ape to quit...      <?> to search again"));
+
+    NantucketSearch planned;
+    planned.key(pc::keys::escape).type("KACK\r");
+    EXPECT_EQ(planned.start(), -1);
+    EXPECT_EQ(planned.trimmedRow(1),
+              "  SAMPLE.APL                *** FLIGHT PLAN ***                   KACK to KBOS");
+    // Nantucket Memorial, 47 ft, 14 W.
+    EXPECT_EQ(planned.trimmedRow(5),
+              " KACK -----               OFF______       53.0     00000    41.152/070.036/+14");
+    EXPECT_EQ(planned.trimmedRow(6), "e47");
+    EXPECT_EQ(planned.backend.bells, 0);
 }
 
 } // namespace
