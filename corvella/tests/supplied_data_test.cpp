@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "corvella/waypoints/name_search_reader.h"
 #include "corvella/waypoints/waypoint_lookup.h"
 #include "finding_fixture.h"
 #include "planner_fixture.h"
@@ -204,6 +205,31 @@ TEST(SuppliedDataFlightPlan, RowsShowTheFixFrequencyCourseDistanceAndPosition) {
         const std::string totals = pc.trimmedRow(5 + 2 * static_cast<int>(c.rows.size()));
         EXPECT_TRUE(startsWith(totals, c.totals)) << totals;
         EXPECT_EQ(pc.backend.bells, 0);
+    }
+}
+
+// The name search reads each supplied name file line by line, one facility a line: no line end
+// is missed at a boundary of its chunks, so that no shown line holds two facilities.
+TEST(SuppliedDataNameFiles, TheNameSearchReadsEveryLineAsOneLine) {
+    struct Case {
+        const char* file;
+        std::size_t lines;
+    };
+    const Case cases[] = {{"WEST", 4486}, {"MID", 8422}, {"EAST", 7788}, {"US", 20696}};
+    for (const Case& c : cases) {
+        NameSearchReader reader;
+        ASSERT_TRUE(reader.open(std::filesystem::path(CORVELLA_SHARE_DIR) / c.file)) << c.file;
+        reader.setSearchText(" "); // every line has a blank after its identifier
+        std::size_t lines = 0;
+        std::vector<std::string> joined;
+        while (reader.scanNextChunk([&](std::string_view line) {
+            ++lines;
+            if (line.find_first_of("\r\n") != std::string_view::npos) joined.emplace_back(line);
+            return true;
+        }) == ChunkEnd::more) {
+        }
+        EXPECT_EQ(lines, c.lines) << c.file;
+        EXPECT_EQ(joined, std::vector<std::string>{}) << c.file;
     }
 }
 
