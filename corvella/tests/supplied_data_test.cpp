@@ -209,7 +209,8 @@ TEST(SuppliedDataFlightPlan, RowsShowTheFixFrequencyCourseDistanceAndPosition) {
 }
 
 // The name search reads each supplied name file line by line, one facility a line: no line end
-// is missed at a boundary of its chunks, so that no shown line holds two facilities.
+// is missed at a boundary of its chunks, so that no shown line holds two facilities, and the
+// search reaches the last line even for a text as long as that line.
 TEST(SuppliedDataNameFiles, TheNameSearchReadsEveryLineAsOneLine) {
     struct Case {
         const char* file;
@@ -217,19 +218,28 @@ TEST(SuppliedDataNameFiles, TheNameSearchReadsEveryLineAsOneLine) {
     };
     const Case cases[] = {{"WEST", 4486}, {"MID", 8422}, {"EAST", 7788}, {"US", 20696}};
     for (const Case& c : cases) {
-        NameSearchReader reader;
-        ASSERT_TRUE(reader.open(std::filesystem::path(CORVELLA_SHARE_DIR) / c.file)) << c.file;
-        reader.setSearchText(" "); // every line has a blank after its identifier
-        std::size_t lines = 0;
-        std::vector<std::string> joined;
-        while (reader.scanNextChunk([&](std::string_view line) {
-            ++lines;
-            if (line.find_first_of("\r\n") != std::string_view::npos) joined.emplace_back(line);
-            return true;
-        }) == ChunkEnd::more) {
-        }
-        EXPECT_EQ(lines, c.lines) << c.file;
-        EXPECT_EQ(joined, std::vector<std::string>{}) << c.file;
+        const std::filesystem::path path = std::filesystem::path(CORVELLA_SHARE_DIR) / c.file;
+        const auto matches = [&](const std::string& text) {
+            NameSearchReader reader;
+            EXPECT_TRUE(reader.open(path)) << c.file;
+            reader.setSearchText(text);
+            std::vector<std::string> found;
+            while (reader.scanNextChunk([&](std::string_view line) {
+                found.emplace_back(line);
+                return true;
+            }) == ChunkEnd::more) {
+            }
+            return found;
+        };
+        // Every line has a blank after its identifier.
+        const std::vector<std::string> all = matches(" ");
+        EXPECT_EQ(all.size(), c.lines) << c.file;
+        for (const std::string& line : all)
+            EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << c.file << ": " << line;
+        ASSERT_FALSE(all.empty());
+        std::string last = all.back();
+        last.erase(last.find_last_not_of(' ') + 1);
+        EXPECT_EQ(matches(last).size(), 1u) << c.file << ": " << last;
     }
 }
 
