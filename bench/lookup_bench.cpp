@@ -2,6 +2,11 @@
 // airports (synthetic identifiers and positions), looks up 20 identifiers in each with the
 // bucket directory and the split scan, and again with a plain scan from the first data record,
 // and prints the records read and the time per lookup of both.
+//
+// Given a folder (lookup_bench FOLDER), it looks up instead every identifier that the files
+// NAVAIDS.DAT, AIRPORT1.DAT and AIRPORTX.DAT of that folder hold, and one absent key per
+// bucket, and prints the records read per lookup beside the size of the largest bucket.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -142,9 +147,83 @@ void run(const std::filesystem::path& folder, const char* name, const FixedLayou
                 plain.microsecondsPerLookup / bucket.microsecondsPerLookup);
 }
 
+// The identifier fields of the data records, blank-filled to 4 as keys.
+std::vector<std::string> keysOfAllRecords(const pc::RecordFile& file, const FixedLayout& layout) {
+    std::vector<std::string> keys;
+    for (long long r = corvella::firstDataRecord;; ++r) {
+        auto record = file.read(r, layout.recordLength);
+        if (!record) break;
+        keys.push_back(keyOf(record->substr(0, static_cast<std::size_t>(layout.identWidth))));
+    }
+    return keys;
+}
+
+struct Tally {
+    long long lookups = 0;
+    long long found = 0;
+    long long recordsRead = 0;
+    int mostRecordsRead = 0;
+
+    void add(const corvella::ScanResult& result) {
+        ++lookups;
+        found += result.record.has_value();
+        recordsRead += result.recordsRead;
+        mostRecordsRead = std::max(mostRecordsRead, result.recordsRead);
+    }
+    double mean() const { return lookups ? static_cast<double>(recordsRead) / lookups : 0; }
+};
+
+void runOnFile(const std::filesystem::path& path, const FixedLayout& layout) {
+    pc::RecordFile file;
+    if (!file.open(path)) {
+        std::printf("%s: cannot be opened\n", path.string().c_str());
+        return;
+    }
+    corvella::BucketStart start = corvella::readBucketStart(file, layout);
+    long long largestBucket = 0;
+    for (int b = 1; b <= corvella::bucketCount; ++b)
+        largestBucket = std::max(largestBucket, start[b + 1] - start[b]);
+
+    const std::vector<std::string> keys = keysOfAllRecords(file, layout);
+    Tally held;
+    long long plainScanRecords = 0;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        held.add(corvella::splitScan(file, start, layout, keys[i]));
+        plainScanRecords += static_cast<long long>(i) + 1; // a plain scan reads up to it
+    }
+    // A key after every identifier of its bucket ('~' sorts after digits and letters) reads
+    // the whole bucket: the most a lookup can cost.
+    Tally absent;
+    for (char first : characters)
+        absent.add(corvella::splitScan(file, start, layout,
+                                       keyOf(first + std::string(layout.identWidth - 1, '~'))));
+
+    std::printf("%s: %zu records of %d bytes, largest bucket %lld records\n",
+                path.filename().string().c_str(), keys.size(), layout.recordLength, largestBucket);
+    std::printf("  every identifier held: %lld lookups, %lld found, %.1f records read per lookup "
+                "(at most %d); a plain scan would read %.1f\n",
+                held.lookups, held.found, held.mean(), held.mostRecordsRead,
+                keys.empty() ? 0.0 : static_cast<double>(plainScanRecords) / keys.size());
+    std::printf("  one absent key per bucket: %lld lookups, %lld found, %.1f records read per "
+                "lookup (at most %d)\n",
+                absent.lookups, absent.found, absent.mean(), absent.mostRecordsRead);
+    std::printf("  opening: %d directory records\n", corvella::bucketCount);
+}
+
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (argc == 2) {
+        const std::filesystem::path folder = argv[1];
+        runOnFile(folder / "NAVAIDS.DAT", corvella::navaidLayout);
+        runOnFile(folder / "AIRPORT1.DAT", corvella::airportLayout);
+        runOnFile(folder / "AIRPORTX.DAT", corvella::airportLayout);
+        return 0;
+    }
+    if (argc > 2) {
+        std::fprintf(stderr, "usage: lookup_bench [FOLDER]\n");
+        return 2;
+    }
     std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("lookup_bench." + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);

@@ -123,6 +123,9 @@ bool printPages(pc::Machine& machine, FormStyle style, int pages) {
 
 void runBlankFormPrinter(pc::Machine& machine) {
     pc::Console& console = machine.console;
+    // The program keeps no status line: its text runs on all 25 rows, and a line end on the
+    // last row scrolls the whole screen.
+    console.setTextWindow(1, pc::screenRows);
     showStartScreen(console);
     FormStyle style = chooseStyle(machine);
     int pages = askPages(machine);

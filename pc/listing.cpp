@@ -4,10 +4,21 @@
 
 namespace pc {
 
+namespace {
+
+// The directory's path on one row: a path longer than the row keeps its end, the part that
+// tells the folder apart, after "...".
+std::string directoryRowText(const std::string& path) {
+    if (path.size() <= static_cast<std::size_t>(screenColumns)) return path;
+    return "..." + path.substr(path.size() - (screenColumns - 3));
+}
+
+} // namespace
+
 ListingRows printListing(Console& console, const Disk& disk, std::string_view pattern) {
     ListingRows rows;
     rows.directoryRow = console.row();
-    console.printLine(disk.folder(Drive::current).string());
+    console.printLine(directoryRowText(disk.folder(Drive::current).string()));
     auto entries = disk.list(pattern);
     rows.entries = static_cast<int>(entries.size());
     if (entries.empty()) return rows;

@@ -1,5 +1,6 @@
-// A directory listing as the PC shows it: a row naming the directory, the matching entries in
-// columns of 18 characters, four to a row, and a row with the bytes free.
+// A directory listing as the PC shows it: a row naming the directory (one row, however long
+// its path), the matching entries in columns of 18 characters, four to a row, and a row with
+// the bytes free.
 #pragma once
 
 #include <string_view>

@@ -154,6 +154,20 @@ TEST(BlankFormPages, RefusesKeysOutsideOneToNine) {
     }
 }
 
+TEST(BlankFormPages, RepeatedRefusalsRunDownToTheLastRowAndScrollTheWholeScreen) {
+    BlankFormRun form;
+    form.keys({enter});
+    for (int refusal = 1; refusal <= 5; ++refusal)
+        form.keys({Key::single('x')});
+    EXPECT_EQ(form.pc.run(blankform::runBlankFormPrinter), -1);
+    EXPECT_EQ(form.pc.trimmedRow(1), "Blank FLIGHT PLAN form printer");
+    EXPECT_EQ(form.pc.trimmedRow(23), "How many pages desired Invalid... Request 1 to 9 pages");
+    EXPECT_EQ(form.pc.trimmedRow(24), "");
+    EXPECT_EQ(form.pc.trimmedRow(25), "How many pages desired ?");
+    EXPECT_EQ(form.pc.backend.cursor.row, 25);
+    EXPECT_EQ(form.pc.backend.cursor.column, 24);
+}
+
 TEST(BlankFormPages, ZeroAndEscapeEndWithoutPrinting) {
     BlankFormRun zero;
     zero.keys({enter, Key::single('0')});

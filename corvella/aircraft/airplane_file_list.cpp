@@ -24,13 +24,13 @@ void drawList(pc::Console& console, const pc::Disk& disk, const ProgramState& st
         console.moveToColumn(25);
         console.print("Present Airplane file in use: ");
         console.reverse();
-        console.print(state.presentAirplane.name);
+        console.printGlyphs(state.presentAirplane.name);
         console.normal();
         console.lineEnd();
         console.moveToColumn(30);
         console.print("Start-up (default) file: ");
         console.reverse();
-        console.print(state.startupFileName);
+        console.printGlyphs(state.startupFileName);
         console.normal();
         console.lineEnd();
     } else {

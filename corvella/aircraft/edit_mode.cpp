@@ -62,7 +62,7 @@ void drawEditMode(pc::Console& console, const pc::Disk& disk, ProgramState& stat
     console.moveToColumn(30);
     console.print("Start-up (default) file: ");
     console.reverse();
-    console.print(startup);
+    console.printGlyphs(startup);
     console.normal();
     console.lineEnd();
 

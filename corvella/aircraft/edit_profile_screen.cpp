@@ -1,5 +1,6 @@
 // The edit screen of EDIT MODE: the nine figures and six toggles of the profile being created
 // or edited, changed here and written with <W>.
+#include <algorithm>
 #include <string>
 
 #include "corvella/aircraft/airplane_file.h"
@@ -7,12 +8,14 @@
 #include "corvella/aircraft/figure_dialog.h"
 #include "pc/failure.h"
 #include "pc/numbers.h"
+#include "pc/page.h"
 
 namespace corvella {
 
 namespace {
 
 const std::string starRow(62, '*');
+constexpr int lastTextRow = pc::screenRows - 1;
 
 struct ToggleLine {
     const char* label;
@@ -76,7 +79,7 @@ void drawEditScreen(pc::Console& console, const ProgramState& state, std::string
     console.moveToColumn(20);
     console.print(heading);
     console.reverse();
-    console.print(profile.name);
+    console.printGlyphs(profile.name);
     console.normal();
     console.lineEnd();
     console.printLine("PRIMARY DEFAULTS");
@@ -98,7 +101,7 @@ void drawEditScreen(pc::Console& console, const ProgramState& state, std::string
     console.printLine("Enter letter to change (or)...");
     console.print(" <W>rite these values to: ");
     console.reverse();
-    console.print(profile.name);
+    console.printGlyphs(profile.name);
     console.normal();
     console.lineEnd();
     console.print(state.creatingFile ? " <ESC>ape to abort creation of this file"
@@ -115,20 +118,22 @@ void writeProfile(pc::Machine& machine, ProgramState& state) {
     // must be a bare name the disk takes before anything is asked or touched.
     if (!pc::dosName(profile.name))
         throw pc::Failure("Bad file name for an airplane file: " + profile.name);
-    int row = console.row();
+    // Two rows below the prompt; a long name that pushed the prompt down to the last rows
+    // still keeps these lines in the text area, off the bottom row.
+    int row = std::min(console.row() + 2, lastTextRow);
     // Any directory entry of that name counts, readable or not, so nothing is replaced unasked.
     if (machine.disk.find(profile.name)) {
-        console.locate(row + 2, 1);
+        console.locate(row, 1);
         console.beep();
-        console.print(profile.name);
+        console.printGlyphs(profile.name);
         console.print(" EXISTS, OVERWRITE? (Y/N)");
         pc::Key answer = console.waitAnyKey();
         if (!answer.is('Y') && !answer.is('y')) return;
     }
-    console.locate(row + 2, 1);
+    console.locate(row, 1);
     console.printLine(starRow);
     console.print("***        Writing these parameters to: ");
-    console.print(profile.name);
+    console.printGlyphs(profile.name);
     console.moveToColumn(60);
     console.printLine("***");
     console.printLine(starRow);

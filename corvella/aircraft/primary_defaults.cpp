@@ -67,7 +67,7 @@ void drawScreen(pc::Console& console, ProgramState& state) {
     console.printLine("                      ╔═════════════════════════╗"_cp);
     console.print("  ");
     console.reverse();
-    console.print(state.presentAirplane.name);
+    console.printGlyphs(state.presentAirplane.name);
     console.normal();
     console.moveToColumn(23);
     console.print("║*** PRIMARY  DEFAULTS ***║    Wind toggle is ("_cp);

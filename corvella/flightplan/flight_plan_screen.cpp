@@ -1,5 +1,7 @@
 #include "corvella/flightplan/flight_plan_screen.h"
 
+#include <algorithm>
+
 #include "corvella/flightplan/flight_plan_printout.h"
 #include "corvella/flightplan/flight_plan_table.h"
 #include "corvella/flightplan/leg_geometry.h"
@@ -12,6 +14,8 @@ namespace corvella {
 namespace {
 
 constexpr int promptColumn = 51;
+constexpr int promptWidth = 28;
+constexpr int screenColumns = 80;
 // After leg 9 the table has filled the screen: it waits for a key before it scrolls on.
 constexpr int legsBeforePause = 9;
 // The pause after a printer control code, about as long as the PC's empty count.
@@ -39,10 +43,27 @@ class ScreenTable : public TableOutput {
     pc::Console& console_;
 };
 
+struct PromptPlace {
+    int row;
+    int column;
+};
+
+// The prompt stands at column 51 of the totals row. A figure too large for its field widens
+// the totals line; so that the prompt never hides the end of it (an average ground speed of
+// 118 would read 1), the prompt then follows the totals, or stands at column 51 of the next
+// row when it would not fit beside them.
+PromptPlace promptPlace(pc::Console& console) {
+    const int column = std::max(promptColumn, console.column());
+    if (column + promptWidth - 1 <= screenColumns) return {console.row(), column};
+    console.lineEnd();
+    return {console.row(), promptColumn};
+}
+
 class FlightPlanPrompt {
   public:
-    FlightPlanPrompt(pc::Machine& machine, ProgramState& state, int row)
-        : machine_(machine), console_(machine.console), state_(state), row_(row) {}
+    FlightPlanPrompt(pc::Machine& machine, ProgramState& state, PromptPlace place)
+        : machine_(machine), console_(machine.console), state_(state), row_(place.row),
+          column_(place.column) {}
 
     Screen run() {
         state_.controlKeyBar.showOnly({ControlKey::condensed, ControlKey::eject});
@@ -83,9 +104,9 @@ class FlightPlanPrompt {
 
     // A 28-character text over the prompt; the cursor stays at its start.
     void status(std::string_view text) {
-        console_.locate(row_, promptColumn);
+        console_.locate(row_, column_);
         console_.print(text);
-        console_.locate(row_, promptColumn);
+        console_.locate(row_, column_);
     }
 
     void printerOffLine() {
@@ -125,7 +146,7 @@ class FlightPlanPrompt {
         if (answer.is('Y') || answer.is('y')) return true;
         console_.locate(console_.row(), 1);
         console_.blank(41);
-        console_.locate(row_, promptColumn);
+        console_.locate(row_, column_);
         return false;
     }
 
@@ -133,6 +154,7 @@ class FlightPlanPrompt {
     pc::Console& console_;
     ProgramState& state_;
     int row_;
+    int column_;
 };
 
 } // namespace
@@ -148,7 +170,7 @@ Screen makeFlightPlan(pc::Machine& machine, ProgramState& state) {
     machine.console.clear();
     ScreenTable table(machine.console);
     writeFlightPlanTable(table, state);
-    return FlightPlanPrompt(machine, state, machine.console.row()).run();
+    return FlightPlanPrompt(machine, state, promptPlace(machine.console)).run();
 }
 
 Screen returnToPrimaryDefaults(pc::Machine& machine, ProgramState& state) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "corvella/flightplan/float_math.h"
 #include "pc/numbers.h"
 
 namespace corvella {
@@ -14,7 +15,7 @@ constexpr float pi = 3.14159f;
 constexpr float zeroMeridionalDifference = 1E-21f;
 
 float meridionalPart(float latitude) {
-    return std::log(std::tan((0.5f * latitude + 45) / degreesPerRadian));
+    return float32::log(float32::tan((0.5f * latitude + 45) / degreesPerRadian));
 }
 
 } // namespace
@@ -51,13 +52,13 @@ void computeLegGeometry(FlightPlan& plan, int legCount) {
         float deltaPsi = (meridionalPart(phi2) - meridionalPart(phi1)) * 180;
         float deltaLambda = (lambda1 - lambda2) * pi;
         if (deltaPsi == 0) deltaPsi = zeroMeridionalDifference;
-        float alpha = std::atan(deltaLambda / deltaPsi);
+        float alpha = float32::atan(deltaLambda / deltaPsi);
         float course = alpha * degreesPerRadian;
         if (phi2 != phi1)
-            leg.planDistance = std::fabs((phi2 - phi1) / std::cos(alpha)) * 60;
+            leg.planDistance = std::fabs((phi2 - phi1) / float32::cos(alpha)) * 60;
         else
             leg.planDistance =
-                std::fabs((lambda2 - lambda1) * std::cos(phi1 / degreesPerRadian)) * 60;
+                std::fabs((lambda2 - lambda1) * float32::cos(phi1 / degreesPerRadian)) * 60;
         if (phi2 < phi1) course += 180;
         course += from.variation;
         if (course < 0) course += 360;

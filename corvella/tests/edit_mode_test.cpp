@@ -187,6 +187,31 @@ TEST(EditMode, CreateAndWriteANewFile) {
     EXPECT_EQ(listed.trimmedRow(7), "SAMPLE  .APL      TEST    .APL");
 }
 
+TEST(EditMode, WritingUnderALongNameStaysOffTheBottomRow) {
+    // The name wraps the heading and the <W>rite line, so the prompt stands on row 24.
+    const std::string typed = std::string(30, 'A') + std::string(30, 'B') + ".x";
+    const std::string stars(62, '*');
+    Planner pc;
+    pc.type(toEditMode).type("C" + typed + "\r");
+    EXPECT_EQ(pc.start(), -1);
+    EXPECT_EQ(pc.backend.cursor.row, 24);
+
+    Planner written;
+    written.type(toEditMode).type("C" + typed + "\rW");
+    EXPECT_EQ(written.start(), -1);
+    EXPECT_EQ(written.trimmedRow(22), stars);
+    EXPECT_EQ(written.trimmedRow(24), "Any key to continue...");
+    EXPECT_EQ(written.trimmedRow(25), "");
+
+    Planner asked;
+    asked.type(toEditMode).type("C" + typed + "\rW ").type("C" + typed + "\rW");
+    EXPECT_EQ(asked.start(), -1);
+    // The question wraps from row 23 into row 24.
+    EXPECT_EQ(asked.trimmedRow(23) + asked.trimmedRow(24),
+              std::string(30, 'A') + std::string(30, 'B') + ".APL EXISTS, OVERWRITE? (Y/N)");
+    EXPECT_EQ(asked.trimmedRow(25), "");
+}
+
 TEST(EditMode, LaterShowingsOfANewFileSayEditing) {
     Planner pc;
     pc.type(toEditMode).type("CTEST\rA95\r");
@@ -282,17 +307,49 @@ TEST(EditMode, FigureDialogsOpenBelowThePromptWithTheirOwnTemplates) {
                   "New FUEL TAXI = ▒▒▒▒▒",
               }));
 
-    const std::pair<const char*, const char*> cases[] = {
-        {"A", "Old TAS CLIMB =   1.0/  1.2  Kts/Mph     ...Hit <RET> for no change"},
-        {"E", "Old FUELonBOARD =   5.0/ 30.0  Gal/Lbs   ...Hit <RET> for no change"},
-        {"I", "Old BURN DSCNT =  18.0/108.0  Gph/Pph    ...Hit <RET> for no change"},
+    struct Case {
+        const char* key;
+        const char* oldValue;
+        const char* newValue;       // fuel typed in gallons
+        const char* newValuePounds; // fuel typed in pounds
     };
-    for (auto [key, row] : cases) {
-        Planner dialog;
-        dialog.writeFile(dialog.here() / "OTHER.APL", otherBytes);
-        dialog.type(toEditMode).type("EOTHER\r").type(key);
-        EXPECT_EQ(dialog.start(), -1);
-        EXPECT_EQ(dialog.trimmedRow(23), row) << key;
+    const Case cases[] = {
+        {"A", "Old TAS CLIMB =   1.0/  1.2  Kts/Mph", "New TAS CLIMB = ▒▒▒▒▒",
+         "New TAS CLIMB = ▒▒▒▒▒"},
+        {"B", "Old TAS CRUISE =   2.0/  2.3  Kts/Mph", "New TAS CRUISE = ▒▒▒▒▒",
+         "New TAS CRUISE = ▒▒▒▒▒"},
+        {"C", "Old RATEofCLIMB =    3  Fpm", "New RATEofCLIMB = ▒▒▒▒", "New RATEofCLIMB = ▒▒▒▒"},
+        {"D", "Old RATEofDSCNT =    4  Fpm", "New RATEofDSCNT = ▒▒▒▒", "New RATEofDSCNT = ▒▒▒▒"},
+        {"E", "Old FUELonBOARD =   5.0/ 30.0  Gal/Lbs", "New FUELonBOARD = ▒▒▒▒▒",
+         "New FUELonBOARD =       ▒▒▒▒▒"},
+        {"F", "Old FUEL TAXI =   6.0/ 36.0  Gal/Lbs", "New FUEL TAXI = ▒▒▒▒▒",
+         "New FUEL TAXI =       ▒▒▒▒▒"},
+        {"G", "Old BURN CLIMB =   6.0/ 36.0  Gph/Pph", "New BURN CLIMB = ▒▒▒▒▒",
+         "New BURN CLIMB =       ▒▒▒▒▒"},
+        {"H", "Old BURN CRUISE =  12.0/ 72.0  Gph/Pph", "New BURN CRUISE = ▒▒▒▒▒",
+         "New BURN CRUISE =       ▒▒▒▒▒"},
+        {"I", "Old BURN DSCNT =  18.0/108.0  Gph/Pph", "New BURN DSCNT = ▒▒▒▒▒",
+         "New BURN DSCNT =       ▒▒▒▒▒"},
+    };
+    // The hint stands at column 42.
+    auto withHint = [](std::string oldValue) {
+        oldValue.resize(41, ' ');
+        return oldValue + "...Hit <RET> for no change";
+    };
+    for (const Case& c : cases) {
+        Planner gallons;
+        gallons.writeFile(gallons.here() / "OTHER.APL", otherBytes);
+        gallons.type(toEditMode).type("EOTHER\r").type(c.key);
+        EXPECT_EQ(gallons.start(), -1);
+        EXPECT_EQ(gallons.trimmedRow(23), withHint(c.oldValue)) << c.key;
+        EXPECT_EQ(gallons.trimmedRow(24), c.newValue) << c.key;
+
+        Planner pounds;
+        pounds.writeFile(pounds.here() / "OTHER.APL", otherBytes);
+        pounds.type(toEditMode).key(pc::keys::ctrlF).type("EOTHER\r").type(c.key);
+        EXPECT_EQ(pounds.start(), -1);
+        EXPECT_EQ(pounds.trimmedRow(23), withHint(c.oldValue)) << c.key;
+        EXPECT_EQ(pounds.trimmedRow(24), c.newValuePounds) << c.key;
     }
 }
 

@@ -73,6 +73,46 @@ TEST(PrimaryDefaults, ChangeDialogShowsTheOldValueAndTakesTheNew) {
     EXPECT_EQ(changed.trimmedRow(24), "");
 }
 
+TEST(PrimaryDefaults, EveryChangeDialogHasItsOwnTextsAndField) {
+    struct Case {
+        char key;
+        const char* oldValue;
+        const char* newValue;       // fuel typed in gallons
+        const char* newValuePounds; // fuel typed in pounds
+    };
+    const Case cases[] = {
+        {'A', "Old TAS CLIMB =  80  / 92    Kts/Mph", "New TAS CLIMB = ▒▒▒▒▒",
+         "New TAS CLIMB = ▒▒▒▒▒"},
+        {'B', "Old TAS CRUISE = 118  /136    Kts/Mph", "New TAS CRUISE = ▒▒▒▒▒",
+         "New TAS CRUISE = ▒▒▒▒▒"},
+        {'C', "Old RATEofCLIMB =  650  Fpm", "New RATEofCLIMB = ▒▒▒▒", "New RATEofCLIMB = ▒▒▒▒"},
+        {'D', "Old RATEofDSCNT =  500  Fpm", "New RATEofDSCNT = ▒▒▒▒", "New RATEofDSCNT = ▒▒▒▒"},
+        {'E', "Old FUELonBOARD =  53.0/318.0  Gal/Lbs", "New FUELonBOARD = ▒▒▒▒▒",
+         "New FUELonBOARD =       ▒▒▒▒▒"},
+        {'F', "Old FUEL TAXI =   1.4/  8.4  Gal/Lbs", "New FUEL TAXI = ▒▒▒▒▒",
+         "New FUEL TAXI =       ▒▒▒▒▒"},
+        {'G', "Old BURN CLIMB =  10.5/ 63.0  Gph/Pph", "New BURN CLIMB = ▒▒▒▒▒",
+         "New BURN CLIMB =       ▒▒▒▒▒"},
+        {'H', "Old BURN CRUISE =   8.4/ 50.4  Gph/Pph", "New BURN CRUISE = ▒▒▒▒▒",
+         "New BURN CRUISE =       ▒▒▒▒▒"},
+        {'I', "Old BURN DSCNT =   6.0/ 36.0  Gph/Pph", "New BURN DSCNT = ▒▒▒▒▒",
+         "New BURN DSCNT =       ▒▒▒▒▒"},
+    };
+    for (const Case& c : cases) {
+        Planner gallons;
+        gallons.key(c.key);
+        EXPECT_EQ(gallons.start(), -1);
+        EXPECT_EQ(gallons.trimmedRow(23), withHint(c.oldValue)) << c.key;
+        EXPECT_EQ(gallons.trimmedRow(24), c.newValue) << c.key;
+
+        Planner pounds;
+        pounds.key(pc::keys::ctrlF).key(' ').key(c.key);
+        EXPECT_EQ(pounds.start(), -1);
+        EXPECT_EQ(pounds.trimmedRow(23), withHint(c.oldValue)) << c.key;
+        EXPECT_EQ(pounds.trimmedRow(24), c.newValuePounds) << c.key;
+    }
+}
+
 TEST(PrimaryDefaults, ZeroOrEmptyKeepsAFigureAndNegativeValuesAreTaken) {
     const std::pair<const char*, const char*> cases[] = {
         {"C0\r", " <C> RATEofCLIMB = 650"},
@@ -230,6 +270,26 @@ TEST(AirplaneFileList, ListsTheFilesAndSelectsOne) {
     EXPECT_EQ(selected.start(), -1);
     EXPECT_EQ(selected.trimmedRow(2).substr(0, 11), "  OTHER.APL");
     EXPECT_EQ(selected.trimmedRow(9).substr(0, 30), " <B> TAS  CRUISE = 140.0/161.0");
+}
+
+TEST(PrimaryDefaults, AnAirplaneNameFromAFileShowsEveryByteAsItsGlyph) {
+    // A first line holding the bell and the cursor-left codes: shown, not acted on.
+    const std::string bytes = "AB\x07\x1D"
+                              "CD\r 80  118  650  500  53  1.4  .175  .14  .1 \r"
+                              "ON\rON\rON\rOFF\rON\rOFF\r\n";
+    Planner pc;
+    pc.writeFile(pc.here() / "SAMPLE.APL", bytes);
+    EXPECT_EQ(pc.start(), -1);
+    EXPECT_EQ(pc.trimmedRow(2), "  AB•↔CD" + std::string(14, ' ') +
+                                    "║*** PRIMARY  DEFAULTS ***║    Wind toggle is (OFF)");
+    EXPECT_EQ(pc.backend.bells, 0);
+
+    Planner listed;
+    listed.writeFile(listed.here() / "SAMPLE.APL", bytes);
+    listed.type("L");
+    EXPECT_EQ(listed.start(), -1);
+    EXPECT_EQ(listed.trimmedRow(5), "                        Present Airplane file in use: AB•↔CD");
+    EXPECT_EQ(listed.backend.bells, 0);
 }
 
 TEST(AirplaneFileList, AMissingNameIsReportedAndTheAirplaneStays) {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "corvella/flightplan/float_math.h"
+
 namespace corvella {
 
 std::optional<WindSolution> solveWindTriangle(float trueCourse, float airspeed, float windDirection,
@@ -9,12 +11,12 @@ std::optional<WindSolution> solveWindTriangle(float trueCourse, float airspeed, 
     // An airspeed of 0 would give 0/0 below, which no bound on x catches.
     if (!(airspeed > 0) || !std::isfinite(airspeed)) return std::nullopt;
     const float windAngle = (windDirection - trueCourse) / degreesPerRadian;
-    const float x = windSpeed * std::sin(windAngle) / airspeed;
+    const float x = windSpeed * float32::sin(windAngle) / airspeed;
     if (!std::isfinite(x) || std::fabs(x) >= 1) return std::nullopt;
-    const float correction = std::atan(x / std::sqrt(1 - x * x)) * degreesPerRadian;
+    const float correction = float32::atan(x / std::sqrt(1 - x * x)) * degreesPerRadian;
     const float heading = trueCourse + correction;
-    const float groundSpeed = airspeed * std::cos((heading - trueCourse) / degreesPerRadian) -
-                              windSpeed * std::cos(windAngle);
+    const float groundSpeed = airspeed * float32::cos((heading - trueCourse) / degreesPerRadian) -
+                              windSpeed * float32::cos(windAngle);
     if (!std::isfinite(groundSpeed) || !(groundSpeed > 0)) return std::nullopt;
     return WindSolution{groundSpeed, correction};
 }

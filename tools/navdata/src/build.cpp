@@ -33,7 +33,12 @@ BuildResult buildFiles(const std::vector<Facility>& facilities) {
             result.refusals.push_back(std::string(dataSetFile(set)) + ": " + r);
         result.files[dataSetFile(set)] = std::move(image);
     }
-    if (result.refusals.empty()) result.files.merge(nameFiles(facilities));
+    if (!result.refusals.empty()) return result;
+    try {
+        result.files.merge(nameFiles(facilities));
+    } catch (const Refusal& refusal) {
+        result.refusals.push_back(std::string("name files: ") + refusal.what());
+    }
     return result;
 }
 

@@ -38,6 +38,35 @@ const char* regionOf(const Facility& f) {
     return "EAST";
 }
 
+// The name search reads a file in chunks and looks for the first CR LF of a chunk from the
+// chunk's third byte on: a CR LF that starts in the last byte of a chunk or in the first two
+// of the next one is missed, and the lines on both sides of it read as one. Such a line end is
+// moved on by blanks at the end of its line, or of the nearest earlier line that has room for
+// them within the 77 characters. The line ends in between move by as much; looking back no
+// further than half a chunk keeps them clear of the chunk boundary before.
+bool lineEndIsMissed(size_t carriageReturn) {
+    return (carriageReturn + 1) % nameSearchChunkSize <= 2;
+}
+
+void appendLine(std::string& file, const std::string& line) {
+    file += line;
+    if (lineEndIsMissed(file.size())) {
+        const size_t blanks = 3 - (file.size() + 1) % nameSearchChunkSize;
+        size_t end = file.size();
+        size_t start = end - line.size();
+        while (end - start + blanks > nameLineLimit) {
+            if (start <= 2 || file.size() - start > nameSearchChunkSize / 2)
+                throw Refusal("no line of a name file has room for the blanks that move a line "
+                              "end off a chunk boundary of the name search");
+            end = start - 2;
+            const size_t before = file.rfind("\r\n", end - 1);
+            start = before == std::string::npos ? 0 : before + 2;
+        }
+        file.insert(end, blanks, ' ');
+    }
+    file += "\r\n";
+}
+
 } // namespace
 
 std::string nameLine(const Facility& facility) {
@@ -60,9 +89,9 @@ std::map<std::string, std::string> nameFiles(const std::vector<Facility>& facili
     });
     std::map<std::string, std::string> files{{"WEST", ""}, {"MID", ""}, {"EAST", ""}, {"US", ""}};
     for (const Facility* f : sorted) {
-        const std::string line = nameLine(*f) + "\r\n";
-        files[regionOf(*f)] += line;
-        files["US"] += line;
+        const std::string line = nameLine(*f);
+        appendLine(files[regionOf(*f)], line);
+        appendLine(files["US"], line);
     }
     return files;
 }

@@ -11,6 +11,8 @@
 namespace navdata {
 
 inline constexpr size_t nameLineLimit = 77;
+// The name search reads the files in chunks of this many bytes.
+inline constexpr size_t nameSearchChunkSize = 10000;
 
 // Longitudes (degrees west) where the regions meet: WEST holds 104 W and beyond, MID 87 W up
 // to 104 W, EAST the rest.
@@ -20,8 +22,10 @@ inline constexpr double midRegionFrom = 87.0;
 // Columns: identifier 1-5, kind 7-14, name 16-47, place and state from 49.
 std::string nameLine(const Facility& facility);
 
-// The texts of WEST, MID, EAST and US, each sorted by identifier and kind. Throws Refusal for
-// a longitude that is not a decimal number.
+// The texts of WEST, MID, EAST and US, each sorted by identifier and kind. No line end starts
+// in the last byte of a chunk of the name search or in the first two bytes of the next one;
+// blanks at the end of a line keep it away. Throws Refusal for a longitude that is not a
+// decimal number.
 std::map<std::string, std::string> nameFiles(const std::vector<Facility>& facilities);
 
 } // namespace navdata

@@ -1,10 +1,12 @@
 #include "build.hpp"
 #include "decoded_file.hpp"
 #include "fields.hpp"
+#include "name_files.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <sstream>
 
 namespace navdata {
@@ -151,6 +153,65 @@ TEST(Build, NameLinesAreCutToSeventySevenCharacters) {
     // The name is cut to its 32 columns and the place shortened so that the state stays.
     EXPECT_EQ(us,
               "MA52  AIRPORT  A VERY LONG AIRPORT NAME THAT RU A MUNICIPALITY OF QUITE S, MA\r\n");
+}
+
+// A field of AIRPORTX.DAT in EAST whose name line is "IDENT AIRPORT  " and the name, or,
+// with a place, the full 77 characters.
+std::string fieldRow(const std::string& ident, const std::string& name, bool withPlace) {
+    return "AIRPORTX," + ident + ",AIRPORT,40,-75,10,,100," + name + "," +
+           (withPlace ? "A municipality of quite some length,MA" : ",");
+}
+
+// The name search finds the first CR LF of each 10000-byte chunk from the chunk's third byte
+// on. Two leading lines of 16 to 47 characters shift a body of full and short lines over 63
+// positions, so that unpadded line ends would fall on the last byte of the first chunk and
+// on the first two bytes of the second, after short lines and after full ones (the third
+// leading line sets the phase for that).
+TEST(Build, NoLineEndOfANameFileStartsWhereTheNameSearchMissesIt) {
+    int missedAfterShortLines = 0, missedAfterFullLines = 0;
+    for (int first = 1; first <= 32; ++first) {
+        for (int second : {1, 32}) {
+            std::string table = std::string(tableHeader) + "\n" +
+                                fieldRow("A0", std::string(first, 'N'), false) + "\n" +
+                                fieldRow("A1", std::string(second, 'N'), false) + "\n" +
+                                fieldRow("A2", "NNNNN", false) + "\n";
+            for (int i = 0; i < 180; ++i) {
+                char ident[8];
+                std::snprintf(ident, sizeof ident, "B%03d", i);
+                table +=
+                    fieldRow(ident, "A very long airport name that runs on and on", i % 3 != 2) +
+                    "\n";
+            }
+            const std::vector<Facility> facilities = tableFrom(table);
+            std::vector<std::string> expectedLines;
+            size_t unpadded = 0;
+            for (const Facility& f : facilities) {
+                expectedLines.push_back(nameLine(f));
+                unpadded += expectedLines.back().size();
+                if ((unpadded + 1) % 10000 <= 2)
+                    ++(expectedLines.back().size() == 77 ? missedAfterFullLines
+                                                         : missedAfterShortLines);
+                unpadded += 2;
+            }
+            const BuildResult result = buildFiles(facilities);
+            ASSERT_TRUE(result.refusals.empty()) << result.refusals.front();
+            for (const char* name : {"EAST", "US"}) {
+                const std::string& file = result.files.at(name);
+                std::vector<std::string> lines;
+                for (size_t start = 0, end; (end = file.find("\r\n", start)) != std::string::npos;
+                     start = end + 2) {
+                    EXPECT_GT((end + 1) % 10000, 2u) << name << " line end at " << end;
+                    std::string line = file.substr(start, end - start);
+                    EXPECT_LE(line.size(), 77u) << line;
+                    line.erase(line.find_last_not_of(' ') + 1);
+                    lines.push_back(line);
+                }
+                EXPECT_EQ(lines, expectedLines) << name;
+            }
+        }
+    }
+    EXPECT_GT(missedAfterShortLines, 0);
+    EXPECT_GT(missedAfterFullLines, 0);
 }
 
 struct RefusalCase {

@@ -129,9 +129,15 @@ TEST(SuppliedData, NameFilesFindACityAndHoldEveryFacility) {
     }
     EXPECT_GE(bostonLines, 1u);
     EXPECT_EQ(lines, navaids().recordCount + airport1().recordCount + airportX().recordCount);
-    EXPECT_EQ(us.size(), readWholeFile(share + "WEST").size() +
-                             readWholeFile(share + "MID").size() +
-                             readWholeFile(share + "EAST").size());
+    // The regions share out the lines of US (the blanks that keep line ends off the name
+    // search's chunk boundaries differ from file to file).
+    size_t regionalLines = 0;
+    for (const char* region : {"WEST", "MID", "EAST"}) {
+        const std::string text = readWholeFile(share + region);
+        for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 2))
+            ++regionalLines;
+    }
+    EXPECT_EQ(regionalLines, lines);
     EXPECT_NE(readWholeFile(share + "EAST").find("\r\nALB   VORTAC   ALBANY"), std::string::npos);
     EXPECT_NE(readWholeFile(share + "WEST").find("\r\nPANC  AIRPORT"), std::string::npos);
     EXPECT_NE(readWholeFile(share + "MID").find("\r\nLQ    NDB      LICOL"), std::string::npos);
