@@ -41,11 +41,12 @@ std::vector<std::string> piecesOf(const std::string& bytes, std::size_t size) {
     return pieces;
 }
 
-// The glyphs the screen shows for the bytes; a bell shows nothing.
-std::string glyphsOf(std::string_view bytes) {
+// The glyphs the screen shows for the bytes; a bell shows nothing where the program
+// interprets it.
+std::string glyphsOf(std::string_view bytes, bool bellShown = false) {
     std::string glyphs;
     for (char byte : bytes)
-        if (byte != '\x07') glyphs += pc::glyphToUtf8(static_cast<std::uint8_t>(byte));
+        if (bellShown || byte != '\x07') glyphs += pc::glyphToUtf8(static_cast<std::uint8_t>(byte));
     return glyphs;
 }
 
@@ -107,9 +108,10 @@ TEST(HostileBytes, TheEmulatorSeesTitlesAndResetsWhenTheyAreSent) {
 
 // PRIMARY DEFAULTS shows the name item of the airplane file that DEFAULT.DAT names.
 TEST(HostileBytes, AnAirplaneFileNameShowsAsItsGlyphsOnPrimaryDefaults) {
-    // An item ends at a comma, CR or LF; 7 rings and 29 moves the cursor left.
+    // An item ends at a comma, CR or LF; every other byte of a name shows as its glyph, the
+    // bell and cursor-left codes too.
     std::vector<std::string> names;
-    for (const std::string& piece : piecesOf(everyByteBut("\x07\n\r\x1d,"), 15))
+    for (const std::string& piece : piecesOf(everyByteBut("\n\r,"), 15))
         names.push_back("N" + piece);
     names.push_back(loneEscape + clearScreen + setTitle + loneEscape);
     for (const std::string& name : names) {
@@ -124,9 +126,8 @@ TEST(HostileBytes, AnAirplaneFileNameShowsAsItsGlyphsOnPrimaryDefaults) {
         session.send(" ");
         ASSERT_TRUE(session.waitForText("PRIMARY  DEFAULTS", 2));
         session.waitForQuiet();
-        std::string shown = glyphsOf(name);
-        const std::size_t columns = name.size() - (name.find('\x07') != std::string::npos);
-        EXPECT_EQ(session.trimmedRow(2), "  " + shown + std::string(20 - columns, ' ') +
+        EXPECT_EQ(session.trimmedRow(2), "  " + glyphsOf(name, true) +
+                                             std::string(20 - name.size(), ' ') +
                                              "║*** PRIMARY  DEFAULTS ***║    Wind toggle is (OFF)");
         EXPECT_EQ(session.trimmedRow(3), " <L>ist files         ╚═════════════════════════╝");
         EXPECT_EQ(session.trimmedRow(9),
