@@ -23,6 +23,7 @@ using e2e::TerminalSession;
 const std::string clearScreen = "\x1b[2J";
 const std::string setTitle = "\x1b]0;x\x07";
 const std::string loneEscape = "\x1b";
+const std::string resetTerminal = loneEscape + "c";
 
 // Every byte value but those the path gives a meaning of its own (a line end, the end of the
 // data, an item separator, the bell and the cursor-left code, which the programs interpret).
@@ -81,9 +82,7 @@ void expectModesAsFound(const termios& modes) {
 // The terminal was not told to reset, to change its title or to leave its normal screen.
 void expectTerminalUntouched(const TerminalSession& session) {
     EXPECT_EQ(session.titleChanges(), 0);
-    EXPECT_EQ(session.output().find("\x1b"
-                                    "c"),
-              std::string::npos);
+    EXPECT_EQ(session.output().find(resetTerminal), std::string::npos);
     EXPECT_FALSE(session.everEnteredAlternateScreen());
 }
 
@@ -97,13 +96,14 @@ TEST(HostileBytes, TheEmulatorSeesTitlesAndResetsWhenTheyAreSent) {
     // The checks above can fail: a program that sends the sequences raw is caught.
     e2e::TemporaryFolder folder;
     auto options = inFolder(folder);
-    options.arguments = {"-c", "printf '\\033]0;x\\007\\033c'; sleep 0.2"};
+    options.arguments = {"-c", "printf '\\033]0;x\\007\\033c'; read line"};
     TerminalSession session("/bin/sh", options);
-    session.waitForExit();
-    EXPECT_GT(session.titleChanges(), 0);
-    EXPECT_NE(session.output().find("\x1b"
-                                    "c"),
-              std::string::npos);
+    EXPECT_TRUE(session.waitUntil([&] {
+        return session.titleChanges() > 0 &&
+               session.output().find(resetTerminal) != std::string::npos;
+    }));
+    session.send("\r");
+    EXPECT_TRUE(session.waitForExit());
 }
 
 // PRIMARY DEFAULTS shows the name item of the airplane file that DEFAULT.DAT names.
