@@ -96,7 +96,7 @@ inline testing::AssertionResult typeRoute(TerminalSession& session, std::string_
     return testing::AssertionSuccess();
 }
 
-// From PRIMARY DEFAULTS: <Q>uit, <Y>es, and the planner ends with status 0.
+// From PRIMARY DEFAULTS: <Q>uit, <Y>es, and the planner ends by itself with status 0.
 inline testing::AssertionResult quitPlanner(TerminalSession& session) {
     session.send("Q");
     if (!session.waitForText("QUIT PROGRAM? (Y/N)", 12))
@@ -104,6 +104,7 @@ inline testing::AssertionResult quitPlanner(TerminalSession& session) {
     session.send("Y");
     auto status = session.waitForExit();
     if (!status.has_value()) return testing::AssertionFailure() << "the planner did not end";
+    if (!status->exited) return testing::AssertionFailure() << "ended by signal " << status->signal;
     if (status->code != 0) return testing::AssertionFailure() << "ended with " << status->code;
     return testing::AssertionSuccess();
 }

@@ -1,6 +1,7 @@
 // The planner in a pseudo-terminal from a FLIGHT PLAN through the OPTIONS menu: a new plan
 // with a changed cruise speed, the route reversed, saved from MORE OPTIONS and loaded again
 // on the next WAYPOINT ENTRY.
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -9,12 +10,16 @@
 namespace e2e {
 namespace {
 
+// The demo files, the navaid ABC and the airport KXYZ, stored as XYZ: 60 nautical miles apart.
+void writeTwoPointFolder(const std::filesystem::path& folder) {
+    copyDemoFiles(folder);
+    writeNavaidFile(folder, "ABC41000073000 1412.5");
+    writeAirportFile(folder, "XYZ 42000073000 101200");
+}
+
 TEST(OptionsEndToEnd, ANewPlanAReversedRouteSavedAndLoadedAgain) {
     TemporaryFolder folder;
-    copyDemoFiles(folder.path());
-    // The navaid ABC and the airport KXYZ, stored as XYZ: 60 nautical miles apart.
-    writeNavaidFile(folder.path(), "ABC41000073000 1412.5");
-    writeAirportFile(folder.path(), "XYZ 42000073000 101200");
+    writeTwoPointFolder(folder.path());
 
     TerminalSession session = startPlanner(folder.path());
     ASSERT_TRUE(passTitlePanel(session));
@@ -89,9 +94,7 @@ TEST(OptionsEndToEnd, ANewPlanAReversedRouteSavedAndLoadedAgain) {
 
 TEST(OptionsEndToEnd, AQuitFromMoreOptionsLeavesItsQuestionOnTheScreen) {
     TemporaryFolder folder;
-    copyDemoFiles(folder.path());
-    writeNavaidFile(folder.path(), "ABC41000073000 1412.5");
-    writeAirportFile(folder.path(), "XYZ 42000073000 101200");
+    writeTwoPointFolder(folder.path());
 
     TerminalSession session = startPlanner(folder.path());
     ASSERT_TRUE(passTitlePanel(session));

@@ -38,13 +38,7 @@ TEST(CorvellaEndToEnd, StartsShowsPrimaryDefaultsAndQuits) {
     session.send(" H60\r");
     ASSERT_TRUE(session.waitForText(" <H> BURN CRUISE =  10.0/ 60.0", 15));
 
-    session.send("Q");
-    ASSERT_TRUE(session.waitForText("QUIT PROGRAM? (Y/N)", 12));
-    session.send("Y");
-    auto status = session.waitForExit();
-    ASSERT_TRUE(status.has_value());
-    EXPECT_TRUE(status->exited);
-    EXPECT_EQ(status->code, 0);
+    ASSERT_TRUE(e2e::quitPlanner(session));
     EXPECT_FALSE(session.everEnteredAlternateScreen());
 }
 
