@@ -292,6 +292,27 @@ TEST(PrimaryDefaults, AnAirplaneNameFromAFileShowsEveryByteAsItsGlyph) {
     EXPECT_EQ(listed.backend.bells, 0);
 }
 
+TEST(PrimaryDefaults, ANameLongerThanTwentyPushesTheBoxDownOneRow) {
+    // Column 23 is already passed, so the box heading starts on the next row; the rows placed
+    // by their number (the fuel unit, the figures, the prompt) stay where they are.
+    const std::string name = "A-VERY-LONG-AIRPLANE-NAME";
+    Planner pc;
+    pc.writeFile(pc.here() / "SAMPLE.APL", name + testing::demoFile("SAMPLE.APL").substr(10));
+    EXPECT_EQ(pc.start(), -1);
+    EXPECT_EQ(pc.rows(1, 8), (std::vector<std::string>{
+                                 sampleScreen[0],
+                                 "  " + name,
+                                 std::string(22, ' ') + sampleScreen[1].substr(22),
+                                 sampleScreen[2],
+                                 sampleScreen[3],
+                                 sampleScreen[5],
+                                 "",
+                                 sampleScreen[7],
+                             }));
+    EXPECT_EQ(pc.rows(9, 23),
+              std::vector<std::string>(sampleScreen.begin() + 8, sampleScreen.begin() + 23));
+}
+
 TEST(AirplaneFileList, AMissingNameIsReportedAndTheAirplaneStays) {
     Planner pc;
     pc.type("LSNOPE\r");
