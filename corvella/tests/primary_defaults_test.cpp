@@ -292,25 +292,19 @@ TEST(PrimaryDefaults, AnAirplaneNameFromAFileShowsEveryByteAsItsGlyph) {
     EXPECT_EQ(listed.backend.bells, 0);
 }
 
-TEST(PrimaryDefaults, ANameLongerThanTwentyPushesTheBoxDownOneRow) {
-    // Column 23 is already passed, so the box heading starts on the next row; the rows placed
-    // by their number (the fuel unit, the figures, the prompt) stay where they are.
+TEST(PrimaryDefaults, ANameLongerThanTwentyPushesTheScreenDownOneRow) {
+    // Column 23 is already passed, so the box heading starts on the next row and the rows
+    // after it follow one row lower; only the prompt and the bar are placed by their number.
     const std::string name = "A-VERY-LONG-AIRPLANE-NAME";
     Planner pc;
     pc.writeFile(pc.here() / "SAMPLE.APL", name + testing::demoFile("SAMPLE.APL").substr(10));
     EXPECT_EQ(pc.start(), -1);
-    EXPECT_EQ(pc.rows(1, 8), (std::vector<std::string>{
-                                 sampleScreen[0],
-                                 "  " + name,
-                                 std::string(22, ' ') + sampleScreen[1].substr(22),
-                                 sampleScreen[2],
-                                 sampleScreen[3],
-                                 sampleScreen[5],
-                                 "",
-                                 sampleScreen[7],
-                             }));
-    EXPECT_EQ(pc.rows(9, 23),
-              std::vector<std::string>(sampleScreen.begin() + 8, sampleScreen.begin() + 23));
+    std::vector<std::string> expected = {sampleScreen[0], "  " + name,
+                                         std::string(22, ' ') + sampleScreen[1].substr(22)};
+    expected.insert(expected.end(), sampleScreen.begin() + 2, sampleScreen.begin() + 21);
+    EXPECT_EQ(pc.rows(1, 22), expected);
+    EXPECT_EQ(pc.trimmedRow(23), "...Choice: ?");
+    EXPECT_EQ(pc.row(25), sampleBar);
 }
 
 TEST(AirplaneFileList, AMissingNameIsReportedAndTheAirplaneStays) {
