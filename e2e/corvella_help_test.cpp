@@ -2,24 +2,17 @@
 // supplied HELP4.OVL of drive B: page by page, and <ESC> at a page break goes back.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
-#include "e2e/terminal_session.h"
+#include "e2e/corvella_fixture.h"
 
 namespace {
 
 TEST(CorvellaHelpEndToEnd, ShowsTheFirstPagesOfTheSuppliedInstructions) {
     e2e::TemporaryFolder folder;
-    for (const char* name : {"SAMPLE.APL", "DEFAULT.DAT"})
-        std::filesystem::copy_file(std::string(CORVELLA_SOURCE_DIR) + "/corvella/demo/" + name,
-                                   folder.path() / name);
-    e2e::SessionOptions options;
-    options.workingDirectory = folder.path();
-    e2e::TerminalSession session(e2e::programPath("corvella"), options);
-    ASSERT_TRUE(session.waitForText("...any key to continue", 19));
-    session.send("x");
-    ASSERT_TRUE(session.waitForText("*** PRIMARY  DEFAULTS ***", 2));
+    e2e::copyDemoFiles(folder.path());
+    e2e::TerminalSession session = e2e::startPlanner(folder.path());
+    ASSERT_TRUE(e2e::passTitlePanel(session));
     session.send("P");
     ASSERT_TRUE(session.waitForText("PROGRAM CONTROL(^) MENU", 2));
 

@@ -1,24 +1,13 @@
 // The planner in a pseudo-terminal: "?" in a waypoint opens the name search over the supplied
 // name file WEST on drive B:, the matches page by five, and the identifier found is typed at
 // the correct-entry prompt and looked up in the supplied airport file.
-#include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 
-#include "e2e/terminal_session.h"
+#include "e2e/corvella_fixture.h"
 
 namespace e2e {
 namespace {
-
-void write(const std::filesystem::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string sourceFile(const std::string& relative) {
-    std::ifstream in(std::string(CORVELLA_SOURCE_DIR) + "/" + relative, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 std::string boxRow(const std::string& line) {
     return "║" + line + std::string(77 - line.size(), ' ') + "║";
@@ -26,20 +15,10 @@ std::string boxRow(const std::string& line) {
 
 TEST(NameSearchEndToEnd, TheSuppliedWestFileIsSearchedAndTheIdentifierTyped) {
     TemporaryFolder folder;
-    write(folder.path() / "SAMPLE.APL", sourceFile("corvella/demo/SAMPLE.APL"));
-    write(folder.path() / "DEFAULT.DAT", sourceFile("corvella/demo/DEFAULT.DAT"));
-
-    SessionOptions options;
-    options.workingDirectory = folder.path();
-    TerminalSession session(programPath("corvella"), options);
-    ASSERT_TRUE(session.waitForText("CORVELLA vers 4.1", 3)) << session.output();
-    session.send(" ");
-    ASSERT_TRUE(session.waitForText("*** PRIMARY  DEFAULTS ***", 2));
-    session.send("\r");
-    ASSERT_TRUE(session.waitForText("*** WAYPOINT ENTRY ***", 1));
-    session.send("\r");
-    ASSERT_TRUE(session.waitForText("Cruise Altitude--> 5000 <--default", 9));
-    session.send("?\rKBYS\r\r");
+    copyDemoFiles(folder.path());
+    TerminalSession session = startPlanner(folder.path());
+    ASSERT_TRUE(passTitlePanel(session));
+    ASSERT_TRUE(typeRoute(session, "", {"?", "KBYS"}));
     ASSERT_TRUE(session.waitForText(
         " Search which file? <W>EST, <M>ID, <E>AST or <RET>urn to enter filename", 16))
         << session.output();

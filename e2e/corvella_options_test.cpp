@@ -2,60 +2,28 @@
 // with a changed cruise speed, the route reversed, saved from MORE OPTIONS and loaded again
 // on the next WAYPOINT ENTRY.
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 
-#include "e2e/terminal_session.h"
+#include "e2e/corvella_fixture.h"
 
 namespace e2e {
 namespace {
 
-// A fixed-length navigation file of one record in the bucket given (digits 1-10, letters
-// 11-36): a directory of 36 records, the count of that bucket in its first countWidth bytes.
-std::string fixedFileOfOne(int bucket, int recordLength, int countWidth,
-                           const std::string& record) {
-    std::string file;
-    for (int k = 1; k <= 36; ++k) {
-        std::string directory = k == bucket ? std::string(countWidth - 1, ' ') + "1" : "";
-        directory.resize(recordLength, ' ');
-        file += directory;
-    }
-    return file + record;
-}
-
-void write(const std::filesystem::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string read(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-std::string sourceFile(const std::string& relative) {
-    return read(std::string(CORVELLA_SOURCE_DIR) + "/" + relative);
+// The demo files, the navaid ABC and the airport KXYZ, stored as XYZ: 60 nautical miles apart.
+void writeTwoPointFolder(const std::filesystem::path& folder) {
+    copyDemoFiles(folder);
+    writeNavaidFile(folder, "ABC41000073000 1412.5");
+    writeAirportFile(folder, "XYZ 42000073000 101200");
 }
 
 TEST(OptionsEndToEnd, ANewPlanAReversedRouteSavedAndLoadedAgain) {
     TemporaryFolder folder;
-    write(folder.path() / "SAMPLE.APL", sourceFile("corvella/demo/SAMPLE.APL"));
-    write(folder.path() / "DEFAULT.DAT", sourceFile("corvella/demo/DEFAULT.DAT"));
-    // The navaid ABC and the airport KXYZ, stored as XYZ: 60 nautical miles apart.
-    write(folder.path() / "NAVAIDS.DAT", fixedFileOfOne(11, 21, 3, "ABC41000073000 1412.5"));
-    write(folder.path() / "AIRPORT1.DAT", fixedFileOfOne(34, 22, 4, "XYZ 42000073000 101200"));
+    writeTwoPointFolder(folder.path());
 
-    SessionOptions options;
-    options.workingDirectory = folder.path();
-    TerminalSession session(programPath("corvella"), options);
-    ASSERT_TRUE(session.waitForText("CORVELLA vers 4.1", 3)) << session.output();
-    session.send(" ");
-    ASSERT_TRUE(session.waitForText("*** PRIMARY  DEFAULTS ***", 2));
-    session.send("\r");
-    ASSERT_TRUE(session.waitForText("*** WAYPOINT ENTRY ***", 1));
-    session.send("6500\r");
-    ASSERT_TRUE(session.waitForText("Cruise Altitude--> 6500", 9));
-    session.send("ABC\rKXYZ\r\r");
+    TerminalSession session = startPlanner(folder.path());
+    ASSERT_TRUE(passTitlePanel(session));
+    ASSERT_TRUE(typeRoute(session, "6500", {"ABC", "KXYZ"}));
     ASSERT_TRUE(session.waitForText(" <P>rint <O>ptions or <ESC>?", 9)) << session.output();
     session.waitForQuiet();
     const std::string firstTotals = session.trimmedRow(9);
@@ -86,7 +54,7 @@ TEST(OptionsEndToEnd, ANewPlanAReversedRouteSavedAndLoadedAgain) {
     ASSERT_TRUE(session.waitForText("Enter filename for this Route:", 3));
     session.send("BACK\r");
     ASSERT_TRUE(session.waitForText("MORE OPTIONS menu", 2));
-    EXPECT_EQ(read(folder.path() / "BACK.RTE"), "KXYZ\r\nABC\r\n");
+    EXPECT_EQ(readFile(folder.path() / "BACK.RTE"), "KXYZ\r\nABC\r\n");
 
     session.send(keys::escape);
     ASSERT_TRUE(session.waitForText(" OPTIONS MENU: Enter parameter to change", 14));
@@ -121,28 +89,16 @@ TEST(OptionsEndToEnd, ANewPlanAReversedRouteSavedAndLoadedAgain) {
     ASSERT_TRUE(session.waitForText(" Return to PRIMARY DEFAULTS Screen? (Y/N)", 11));
     session.send("Y");
     ASSERT_TRUE(session.waitForText("*** PRIMARY  DEFAULTS ***", 2));
-    session.send("Q");
-    ASSERT_TRUE(session.waitForText("QUIT PROGRAM? (Y/N)", 12));
-    session.send("Y");
-    auto status = session.waitForExit();
-    ASSERT_TRUE(status.has_value());
-    EXPECT_EQ(status->code, 0);
+    ASSERT_TRUE(quitPlanner(session));
 }
 
 TEST(OptionsEndToEnd, AQuitFromMoreOptionsLeavesItsQuestionOnTheScreen) {
     TemporaryFolder folder;
-    write(folder.path() / "SAMPLE.APL", sourceFile("corvella/demo/SAMPLE.APL"));
-    write(folder.path() / "DEFAULT.DAT", sourceFile("corvella/demo/DEFAULT.DAT"));
-    write(folder.path() / "NAVAIDS.DAT", fixedFileOfOne(11, 21, 3, "ABC41000073000 1412.5"));
-    write(folder.path() / "AIRPORT1.DAT", fixedFileOfOne(34, 22, 4, "XYZ 42000073000 101200"));
+    writeTwoPointFolder(folder.path());
 
-    SessionOptions options;
-    options.workingDirectory = folder.path();
-    TerminalSession session(programPath("corvella"), options);
-    ASSERT_TRUE(session.waitForText("CORVELLA vers 4.1", 3)) << session.output();
-    session.send(" ");
-    ASSERT_TRUE(session.waitForText("*** PRIMARY  DEFAULTS ***", 2));
-    session.send("\r\rABC\rKXYZ\r\r");
+    TerminalSession session = startPlanner(folder.path());
+    ASSERT_TRUE(passTitlePanel(session));
+    ASSERT_TRUE(typeRoute(session, "", {"ABC", "KXYZ"}));
     ASSERT_TRUE(session.waitForText(" <P>rint <O>ptions or <ESC>?", 9)) << session.output();
     session.send("OS");
     ASSERT_TRUE(session.waitForText("MORE OPTIONS menu", 2));

@@ -2,24 +2,14 @@
 // out again.
 #include <gtest/gtest.h>
 
-#include <fstream>
-
-#include "e2e/terminal_session.h"
+#include "e2e/corvella_fixture.h"
 
 namespace {
 
-void copyDemoFile(const std::filesystem::path& into, const std::string& name) {
-    std::filesystem::copy_file(std::string(CORVELLA_SOURCE_DIR) + "/corvella/demo/" + name,
-                               into / name);
-}
-
 TEST(CorvellaEndToEnd, StartsShowsPrimaryDefaultsAndQuits) {
     e2e::TemporaryFolder folder;
-    copyDemoFile(folder.path(), "SAMPLE.APL");
-    copyDemoFile(folder.path(), "DEFAULT.DAT");
-    e2e::SessionOptions options;
-    options.workingDirectory = folder.path();
-    e2e::TerminalSession session(e2e::programPath("corvella"), options);
+    e2e::copyDemoFiles(folder.path());
+    e2e::TerminalSession session = e2e::startPlanner(folder.path());
 
     ASSERT_TRUE(session.waitForText("...any key to continue", 19));
     EXPECT_EQ(session.trimmedRow(1),
@@ -48,13 +38,7 @@ TEST(CorvellaEndToEnd, StartsShowsPrimaryDefaultsAndQuits) {
     session.send(" H60\r");
     ASSERT_TRUE(session.waitForText(" <H> BURN CRUISE =  10.0/ 60.0", 15));
 
-    session.send("Q");
-    ASSERT_TRUE(session.waitForText("QUIT PROGRAM? (Y/N)", 12));
-    session.send("Y");
-    auto status = session.waitForExit();
-    ASSERT_TRUE(status.has_value());
-    EXPECT_TRUE(status->exited);
-    EXPECT_EQ(status->code, 0);
+    ASSERT_TRUE(e2e::quitPlanner(session));
     EXPECT_FALSE(session.everEnteredAlternateScreen());
 }
 

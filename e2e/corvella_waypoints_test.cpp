@@ -1,64 +1,24 @@
 // The planner in a pseudo-terminal: a route typed on WAYPOINT ENTRY is looked up in small
 // fixture files, one waypoint entered by hand, to the end of the FINDING pass.
-#include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 
-#include "e2e/terminal_session.h"
+#include "e2e/corvella_fixture.h"
 
 namespace e2e {
 namespace {
 
-// A fixed-length navigation file of one record in the bucket given (digits 1-10, letters
-// 11-36): a directory of 36 records, the count of that bucket in its first countWidth bytes.
-std::string fixedFileOfOne(int bucket, int recordLength, int countWidth,
-                           const std::string& record) {
-    std::string file;
-    for (int k = 1; k <= 36; ++k) {
-        std::string directory = k == bucket ? std::string(countWidth - 1, ' ') + "1" : "";
-        directory.resize(recordLength, ' ');
-        file += directory;
-    }
-    return file + record;
-}
-
-void write(const std::filesystem::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string demoFile(const std::string& name) {
-    std::ifstream in(std::string(CORVELLA_SOURCE_DIR) + "/corvella/demo/" + name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-bool anyRowHolds(const TerminalSession& session, std::string_view text) {
-    for (const std::string& row : session.screen())
-        if (row.find(text) != std::string::npos) return true;
-    return false;
-}
-
 TEST(WaypointsEndToEnd, ARouteIsFoundWithOneWaypointEnteredByHand) {
     TemporaryFolder folder;
-    write(folder.path() / "SAMPLE.APL", demoFile("SAMPLE.APL"));
-    write(folder.path() / "DEFAULT.DAT", demoFile("DEFAULT.DAT"));
+    copyDemoFiles(folder.path());
     // Fictional points: the navaid ABC and the airport KXYZ, stored as XYZ.
-    write(folder.path() / "NAVAIDS.DAT", fixedFileOfOne(11, 21, 3, "ABC41000073000 1412.5"));
-    write(folder.path() / "AIRPORT1.DAT", fixedFileOfOne(34, 22, 4, "XYZ 45000077000 101200"));
-    write(folder.path() / "YOURDATA.DAT", "");
+    writeNavaidFile(folder.path(), "ABC41000073000 1412.5");
+    writeAirportFile(folder.path(), "XYZ 45000077000 101200");
+    writeFile(folder.path() / "YOURDATA.DAT", "");
 
-    SessionOptions options;
-    options.workingDirectory = folder.path();
-    TerminalSession session(programPath("corvella"), options);
-    ASSERT_TRUE(session.waitForText("CORVELLA vers 4.1", 3)) << session.output();
-    session.send(" ");
-    ASSERT_TRUE(session.waitForText("*** PRIMARY  DEFAULTS ***", 2));
-    session.send("\r");
-    ASSERT_TRUE(session.waitForText("*** WAYPOINT ENTRY ***", 1));
-    session.send("\r");
-    ASSERT_TRUE(session.waitForText("Cruise Altitude--> 5000 <--default", 9));
-
-    session.send("ABC\rZZZ\rKXYZ\r\r");
+    TerminalSession session = startPlanner(folder.path());
+    ASSERT_TRUE(passTitlePanel(session));
+    ASSERT_TRUE(typeRoute(session, "", {"ABC", "ZZZ", "KXYZ"}));
     ASSERT_TRUE(session.waitForText("Waypoint * ZZZ   * not found.", 15)) << session.output();
     EXPECT_EQ(session.trimmedRow(14).substr(0, 16), "FINDING -->ZZZ  ");
     EXPECT_EQ(session.trimmedRow(16), "Do you wish to <C>orrect entry, <E>nter coordinates, "

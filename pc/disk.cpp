@@ -66,6 +66,20 @@ std::error_code lastError() {
     return {errno, std::generic_category()};
 }
 
+// A regular file opened for reading, and its length; -1 (length untouched) for one that does
+// not open or is no regular file.
+int openRegularFile(const fs::path& path, std::uintmax_t& length) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    length = static_cast<std::uintmax_t>(info.st_size);
+    return fd;
+}
+
 } // namespace
 
 std::optional<std::string> dosName(std::string_view name) {
@@ -262,15 +276,8 @@ std::uintmax_t Disk::bytesFree() const {
 
 bool RecordFile::open(const fs::path& path) {
     close();
-    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd_ < 0) return false;
-    struct stat info {};
-    if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
-        close();
-        return false;
-    }
-    length_ = static_cast<std::uintmax_t>(info.st_size);
-    return true;
+    fd_ = openRegularFile(path, length_);
+    return fd_ >= 0;
 }
 
 void RecordFile::close() {
@@ -361,15 +368,8 @@ std::optional<std::vector<std::string>> readTextLines(const fs::path& path, std:
 
 bool ChunkFile::open(const fs::path& path) {
     close();
-    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd_ < 0) return false;
-    struct stat info {};
-    if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
-        close();
-        return false;
-    }
-    length_ = static_cast<std::uintmax_t>(info.st_size);
-    return true;
+    fd_ = openRegularFile(path, length_);
+    return fd_ >= 0;
 }
 
 void ChunkFile::close() {

@@ -20,8 +20,9 @@ std::string_view blockFuelTemplate(float pounds) {
                : " <E> FUELonBOARD = ###.#/ #### (Gal/Lbs)   ...Fuel at blocks";
 }
 
-void printFuelUnitRow(pc::Console& console, const PlannerFlags& flags) {
-    console.locate(6, 1);
+// The sentence of the fuel unit, from the cursor on (row 6 unless a long airplane name has
+// pushed the heading down a row).
+void printFuelUnitSentence(pc::Console& console, const PlannerFlags& flags) {
     console.print("       Enter all speeds in KNOTS, fuel in ");
     console.print(flags.fuelUnitWord());
     console.print(" (^F for ");
@@ -76,7 +77,7 @@ void drawScreen(pc::Console& console, ProgramState& state) {
     console.printLine(" <L>ist files         ╚═════════════════════════╝"_cp);
     console.printLine("                   Use UPPERcase for ALL menu choices");
     console.printLine("            <ESC>ape normally returns program to this screen ");
-    printFuelUnitRow(console, state.flags);
+    printFuelUnitSentence(console, state.flags);
     console.lineEnd();
     console.lineEnd();
     drawFigures(console, state.presentAirplane.figures, state.flags.fuelDensity);
@@ -104,7 +105,8 @@ void switchFuelUnit(pc::Console& console, PlannerFlags& flags) {
     console.print(", fuel on FLIGHT PLAN will be displayed in ");
     console.print(flags.fuelUnitWord());
     console.lineEnd();
-    printFuelUnitRow(console, flags);
+    console.locate(6, 1);
+    printFuelUnitSentence(console, flags);
     console.locate(24, 1);
     console.print("...any key to continue");
     console.waitAnyKey();

@@ -70,6 +70,16 @@ inline ProgramState planState(Route route, PlanFigures figures = sampleFigures()
     return state;
 }
 
+// A plan with the wind toggle given and the wind table holding the entries, from entry 1.
+inline ProgramState windPlanState(Route route, const char* windToggle,
+                                  const std::vector<WindEntry>& table) {
+    ProgramState state = planState(std::move(route));
+    state.flags.windToggle = windToggle;
+    for (std::size_t i = 0; i < table.size(); ++i)
+        state.windTable.entries[i] = table[i];
+    return state;
+}
+
 // Runs the FLIGHT PLAN screen until the script runs out (-1) or the screen is left; the
 // screen it left to is kept.
 struct FlightPlanRun : pc::testing::ScriptedMachine {

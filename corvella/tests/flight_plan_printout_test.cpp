@@ -1,21 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 
 #include "corvella/flightplan/flight_plan_printout.h"
 #include "flight_plan_fixture.h"
+#include "source_files.h"
 
 namespace corvella {
 namespace {
 
 using testing::FlightPlanRun;
-
-std::string goldenFile(const std::string& name) {
-    std::ifstream in(std::string(CORVELLA_SOURCE_DIR) + "/corvella/tests/golden/" + name,
-                     std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testing::goldenFile;
 
 // Two legs with the latitude/longitude/variation columns; the user's waypoints carry long
 // longitude texts, so that one row fills exactly 80 columns and the next runs over them.

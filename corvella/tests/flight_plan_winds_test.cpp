@@ -19,12 +19,8 @@ Route northboundRoute() {
                               0);
 }
 
-ProgramState windState(const char* toggle, std::vector<WindEntry> table) {
-    ProgramState state = testing::planState(northboundRoute());
-    state.flags.windToggle = toggle;
-    for (std::size_t i = 0; i < table.size(); ++i)
-        state.windTable.entries[i] = table[i];
-    return state;
+ProgramState windState(const char* toggle, const std::vector<WindEntry>& table) {
+    return testing::windPlanState(northboundRoute(), toggle, table);
 }
 
 // Columns 47 to 59 of a table row: ground speed, wind at the fix, correction angle.

@@ -199,32 +199,22 @@ TEST(MoreOptions, TheWindScreensAndTheRouteSaveComeBackHere) {
 }
 
 TEST(MoreOptions, EscapeGivesBackTheFlightPlanScreenWithTheOptionsMenu) {
-    ProgramState state = testing::planState(testing::twoWaypointRoute());
-    PlanScreensRun before;
-    before.key('O');
-    EXPECT_EQ(before.start(state), -1);
-
+    testing::OptionsMenuShown before;
     ProgramState again = testing::planState(testing::twoWaypointRoute());
     PlanScreensRun pc;
     pc.type("OS").key(pc::keys::ctrlF).key(' ').key(pc::keys::escape);
     EXPECT_EQ(pc.start(again), -1);
-    for (int row = 1; row <= 25; ++row)
-        EXPECT_EQ(pc.row(row), before.row(row)) << "row " << row;
+    testing::expectSameScreen(pc, before);
 }
 
 TEST(OptionsMenu, TheWindScreensComeBackToTheMenuOnTheSavedScreen) {
-    ProgramState state = testing::planState(testing::twoWaypointRoute());
-    PlanScreensRun before;
-    before.key('O');
-    EXPECT_EQ(before.start(state), -1);
-
+    testing::OptionsMenuShown before;
     ProgramState again = testing::planState(testing::twoWaypointRoute());
     PlanScreensRun pc;
     pc.key('O').key(pc::keys::ctrlW).key('\r').key(pc::keys::escape);
     EXPECT_EQ(pc.start(again), -1);
     EXPECT_FALSE(again.flags.windReturnToOptions);
-    for (int row = 1; row <= 25; ++row)
-        EXPECT_EQ(pc.row(row), before.row(row)) << "row " << row;
+    testing::expectSameScreen(pc, before);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // screen is next.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <optional>
 #include <vector>
 
@@ -63,5 +64,22 @@ struct PlanScreensRun : pc::testing::ScriptedMachine {
         });
     }
 };
+
+// The OPTIONS menu as <O> first shows it over the FLIGHT PLAN of twoWaypointRoute(), for the
+// screens that are to give it back as it was.
+struct OptionsMenuShown : PlanScreensRun {
+    OptionsMenuShown() {
+        ProgramState state = planState(twoWaypointRoute());
+        key('O');
+        EXPECT_EQ(start(state), -1);
+    }
+};
+
+// Every row of the screen, all 80 columns, as on the screen expected.
+inline void expectSameScreen(const pc::testing::ScriptedMachine& shown,
+                             const pc::testing::ScriptedMachine& expected) {
+    for (int row = 1; row <= 25; ++row)
+        EXPECT_EQ(shown.row(row), expected.row(row)) << "row " << row;
+}
 
 } // namespace corvella::testing

@@ -52,11 +52,11 @@ class RecordingWinds : public WindStages {
 
 ProgramState twoLegState(const char* windToggle) {
     ProgramState state =
-        testing::planState(testing::makeRoute({{"AAA", "41.000", "073.000", " 10"},
-                                               {"BBB", "40.000", "073.000", " 10"},
-                                               {"CCC", "39.000", "073.000", " 10"}},
-                                              0));
-    state.flags.windToggle = windToggle;
+        testing::windPlanState(testing::makeRoute({{"AAA", "41.000", "073.000", " 10"},
+                                                   {"BBB", "40.000", "073.000", " 10"},
+                                                   {"CCC", "39.000", "073.000", " 10"}},
+                                                  0),
+                               windToggle, {});
     convertPositions(state.flightPlan, state.route);
     return state;
 }

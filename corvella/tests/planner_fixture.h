@@ -6,13 +6,9 @@
 
 #include "corvella/shell/screen.h"
 #include "pc/scripted.h"
+#include "source_files.h"
 
 namespace corvella::testing {
-
-inline std::string demoFile(const std::string& name) {
-    pc::testing::ScriptedMachine reader;
-    return reader.readFile(std::string(CORVELLA_SOURCE_DIR) + "/corvella/demo/" + name);
-}
 
 struct Planner : pc::testing::ScriptedMachine {
     Planner() {

@@ -292,6 +292,21 @@ TEST(PrimaryDefaults, AnAirplaneNameFromAFileShowsEveryByteAsItsGlyph) {
     EXPECT_EQ(listed.backend.bells, 0);
 }
 
+TEST(PrimaryDefaults, ANameLongerThanTwentyPushesTheScreenDownOneRow) {
+    // Column 23 is already passed, so the box heading starts on the next row and the rows
+    // after it follow one row lower; only the prompt and the bar are placed by their number.
+    const std::string name = "A-VERY-LONG-AIRPLANE-NAME";
+    Planner pc;
+    pc.writeFile(pc.here() / "SAMPLE.APL", name + testing::demoFile("SAMPLE.APL").substr(10));
+    EXPECT_EQ(pc.start(), -1);
+    std::vector<std::string> expected = {sampleScreen[0], "  " + name,
+                                         std::string(22, ' ') + sampleScreen[1].substr(22)};
+    expected.insert(expected.end(), sampleScreen.begin() + 2, sampleScreen.begin() + 21);
+    EXPECT_EQ(pc.rows(1, 22), expected);
+    EXPECT_EQ(pc.trimmedRow(23), "...Choice: ?");
+    EXPECT_EQ(pc.row(25), sampleBar);
+}
+
 TEST(AirplaneFileList, AMissingNameIsReportedAndTheAirplaneStays) {
     Planner pc;
     pc.type("LSNOPE\r");

@@ -111,10 +111,8 @@ const Case cases[] = {
 
 TEST(TableWinds, WindsOfThePlanComputation) {
     for (const Case& c : cases) {
-        ProgramState state = testing::planState(testing::makeRoute(c.route, c.cruiseAltitude));
-        state.flags.windToggle = "ON";
-        for (std::size_t i = 0; i < c.table.size(); ++i)
-            state.windTable.entries[i] = c.table[i];
+        ProgramState state =
+            testing::windPlanState(testing::makeRoute(c.route, c.cruiseAltitude), "ON", c.table);
         convertPositions(state.flightPlan, state.route);
         pc::testing::ScriptedMachine pc;
         pc.type("\r"); // for the caution when nothing matched
@@ -142,9 +140,8 @@ TEST(TableWinds, WindsOfThePlanComputation) {
 }
 
 TEST(TableWinds, IntegrationAndCautionLines) {
-    ProgramState state = testing::planState(testing::makeRoute({aaa, bbb, ccc}, 0));
-    state.flags.windToggle = "ON";
-    state.windTable.entry(1) = {"BBB", 90, 20};
+    ProgramState state =
+        testing::windPlanState(testing::makeRoute({aaa, bbb, ccc}, 0), "ON", {{"BBB", 90, 20}});
     convertPositions(state.flightPlan, state.route);
     pc::testing::ScriptedMachine pc;
     TableWinds winds(state.windTable);

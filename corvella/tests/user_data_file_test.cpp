@@ -2,16 +2,13 @@
 
 #include "corvella/waypoints/user_data_file.h"
 #include "pc/scripted.h"
+#include "source_files.h"
 
 namespace corvella {
 namespace {
 
-std::string fixture(const std::string& name) {
-    pc::testing::ScriptedMachine reader;
-    return reader.readFile(std::string(CORVELLA_SOURCE_DIR) + "/corvella/tests/fixtures/" + name);
-}
-
 using Entry = UserWaypointEntry;
+using testing::fixtureFile;
 
 TEST(UserFileLine, SixQuotedFieldsAreTakenBetweenTheirQuotes) {
     EXPECT_EQ(parseUserWaypointLine(R"("MYPT ","41.230"," 73.500"," 14","-----"," 540")"),
@@ -70,7 +67,7 @@ TEST_F(UserFileTest, BothLineFormsAndBothLineEndsAreRead) {
         {"ctrlz_inside.dat", "AFTER", std::nullopt}, // after the Ctrl-Z
     };
     for (const Case& c : cases) {
-        yourData(fixture(c.file));
+        yourData(fixtureFile(c.file));
         EXPECT_EQ(search(c.key), c.found) << c.file << " " << c.key;
     }
 }
@@ -96,9 +93,9 @@ TEST_F(UserFileTest, TheFirstMatchingLineWins) {
 
 TEST_F(UserFileTest, OnlyTheCurrentDirectoryIsSearched) {
     EXPECT_FALSE(search("HOME"));
-    pc.writeFile(pc.driveB() / "YOURDATA.DAT", fixture("canonical.dat"));
+    pc.writeFile(pc.driveB() / "YOURDATA.DAT", fixtureFile("canonical.dat"));
     EXPECT_FALSE(search("HOME"));
-    pc.writeFile(pc.here() / "yourdata.dat", fixture("canonical.dat"));
+    pc.writeFile(pc.here() / "yourdata.dat", fixtureFile("canonical.dat"));
     EXPECT_TRUE(search("HOME"));
 }
 

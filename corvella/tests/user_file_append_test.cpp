@@ -9,17 +9,14 @@
 #include "finding_fixture.h"
 #include "pc/scripted.h"
 #include "read_only_folder.h"
+#include "source_files.h"
 
 namespace corvella {
 namespace {
 
 using Entry = UserWaypointEntry;
+using testing::fixtureFile;
 using Files = std::map<std::string, std::string>;
-
-std::string fixture(const std::string& name) {
-    pc::testing::ScriptedMachine reader;
-    return reader.readFile(std::string(CORVELLA_SOURCE_DIR) + "/corvella/tests/fixtures/" + name);
-}
 
 // Every entry of the folder with its bytes; a directory shows as "<DIR>", a link as the place
 // it points to.
@@ -57,7 +54,7 @@ const std::string farmLines = "\"FARM\",\"42.220\",\"71.010\",\"14\",\"-----\",\
                               "\"POND5\",\"35.000\",\"100.000\",\"-5\",\"112.5\",\"    \"\r\n";
 
 TEST(UserFileAppend, LeavesExactlyTheFilesItShould) {
-    const std::string canonical = fixture("canonical.dat");
+    const std::string canonical = fixtureFile("canonical.dat");
     const std::string canonicalLines = canonical.substr(0, canonical.find('\x1a'));
     struct Case {
         const char* what;
@@ -71,16 +68,17 @@ TEST(UserFileAppend, LeavesExactlyTheFilesItShould) {
          {{"YOURDATA.DAT", canonicalLines + farmLines}, {"YOURDATA.OLD", canonicalLines}}},
         {"the editor's Ctrl-Z tail is left out, and the old file kept whole",
          {{"YOURDATA.DAT", canonical}},
-         {{"YOURDATA.DAT", fixture("appended.dat")}, {"YOURDATA.OLD", canonical}}},
+         {{"YOURDATA.DAT", fixtureFile("appended.dat")}, {"YOURDATA.OLD", canonical}}},
         {"lines after the first Ctrl-Z are dropped",
-         {{"YOURDATA.DAT", fixture("ctrlz_inside.dat")}},
+         {{"YOURDATA.DAT", fixtureFile("ctrlz_inside.dat")}},
          {{"YOURDATA.DAT",
-           fixture("ctrlz_inside.dat").substr(0, fixture("ctrlz_inside.dat").find('\x1a')) +
+           fixtureFile("ctrlz_inside.dat").substr(0, fixtureFile("ctrlz_inside.dat").find('\x1a')) +
                farmLines},
-          {"YOURDATA.OLD", fixture("ctrlz_inside.dat")}}},
+          {"YOURDATA.OLD", fixtureFile("ctrlz_inside.dat")}}},
         {"lines ended by a lone LF or by nothing get CR LF",
-         {{"YOURDATA.DAT", fixture("lf_only.dat")}},
-         {{"YOURDATA.DAT", canonicalLines + farmLines}, {"YOURDATA.OLD", fixture("lf_only.dat")}}},
+         {{"YOURDATA.DAT", fixtureFile("lf_only.dat")}},
+         {{"YOURDATA.DAT", canonicalLines + farmLines},
+          {"YOURDATA.OLD", fixtureFile("lf_only.dat")}}},
         {"with no YOURDATA.DAT a former YOURDATA.OLD keeps its name",
          {{"YOURDATA.OLD", "older\r\n"}},
          {{"YOURDATA.DAT", farmLines}, {"YOURDATA.OLD", "older\r\n"}}},

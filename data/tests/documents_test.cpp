@@ -41,8 +41,7 @@ bool startsWith(const std::string& line, char marker) {
 
 struct DocumentCase {
     const char* name;
-    // One more than the form feeds, each printed page at most 66 lines; 0 for a document
-    // printed on continuous paper.
+    // One more than the form feeds; 0 for a document printed on continuous paper.
     int printedPages;
 };
 
@@ -81,8 +80,13 @@ TEST_P(DocumentLimits, StaysWithinTheFormat) {
     pageLengths.push_back(printedLines);
     if (c.printedPages == 0) return;
     EXPECT_EQ(formFeeds + 1, c.printedPages) << c.name;
-    for (std::size_t p = 0; p < pageLengths.size(); ++p)
-        EXPECT_LE(pageLengths[p], 66) << c.name << ": printed page " << p + 1;
+    // A sheet takes 66 lines. The line end after a 66th line already brings the paper to the
+    // next sheet, so a form feed after a full sheet would feed out an empty one: a page that
+    // a form feed follows keeps at most 65 lines.
+    for (std::size_t p = 0; p < pageLengths.size(); ++p) {
+        const int mostLines = p + 1 < pageLengths.size() ? 65 : 66;
+        EXPECT_LE(pageLengths[p], mostLines) << c.name << ": printed page " << p + 1;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Documents, DocumentLimits,
