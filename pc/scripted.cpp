@@ -36,7 +36,7 @@ Key ScriptedBackend::readKey(int timeoutMs) {
             return Key::none();
         }
         Key value = step.value;
-        script.pop_front();
+        if (--step.count <= 0) script.pop_front();
         return value;
     }
 }
