@@ -5,7 +5,7 @@
 
 #include "corvella/aircraft/airplane_file.h"
 #include "planner_fixture.h"
-#include "read_only_folder.h"
+#include "pc/tests/read_only_folder.h"
 
 namespace corvella {
 namespace {
@@ -595,7 +595,7 @@ TEST(EditMode, AFailedWriteIsReportedAndLeavesTheOldFile) {
     const std::string sampleBytes = testing::demoFile("SAMPLE.APL");
     {
         Planner pc;
-        testing::ReadOnlyFolder readOnly(pc.here());
+        pc::testing::ReadOnlyFolder readOnly(pc.here());
         pc.type(toEditMode).type("ESAMPLE\rB125\rWy");
         EXPECT_EQ(pc.start(), -1);
         EXPECT_EQ(pc.trimmedRow(1), "Program failure: Cannot write SAMPLE.APL: Permission denied");
@@ -605,7 +605,7 @@ TEST(EditMode, AFailedWriteIsReportedAndLeavesTheOldFile) {
     }
     {
         Planner pc;
-        testing::ReadOnlyFolder readOnly(pc.here());
+        pc::testing::ReadOnlyFolder readOnly(pc.here());
         pc.type(toEditMode).type("NSAMPLE\r ");
         EXPECT_EQ(pc.start(), 1);
         EXPECT_EQ(pc.trimmedRow(1), "Program failure: Cannot write DEFAULT.DAT: Permission denied");

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "read_only_folder.h"
+#include "pc/tests/read_only_folder.h"
 #include "route_files_fixture.h"
 
 namespace corvella {
@@ -268,7 +268,7 @@ TEST(RouteFileScreen, AFailedSaveIsReportedAndKeepsTheOldFile) {
         pc.state.route = testing::identRoute({"AB  ", "CD  "});
         pc.type("S").type(c.typed);
         {
-            testing::ReadOnlyFolder readOnly(pc.here());
+            pc::testing::ReadOnlyFolder readOnly(pc.here());
             EXPECT_EQ(pc.start(true), -1) << c.typed;
         }
         EXPECT_EQ(pc.trimmedRow(6), c.line);

@@ -8,7 +8,7 @@
 #include "corvella/waypoints/user_file_append.h"
 #include "finding_fixture.h"
 #include "pc/scripted.h"
-#include "read_only_folder.h"
+#include "pc/tests/read_only_folder.h"
 #include "source_files.h"
 
 namespace corvella {
@@ -202,7 +202,7 @@ TEST(UserFileAppend, AFailureKeepsTheFilesAndTheList) {
             pc.state.pendingUserWaypoints.queue(entry);
         const Files before = filesIn(pc.here());
         {
-            std::optional<testing::ReadOnlyFolder> readOnly;
+            std::optional<pc::testing::ReadOnlyFolder> readOnly;
             if (!c.prepare) readOnly.emplace(pc.here());
             pc.type(" ");
             EXPECT_EQ(pc.run(), 0) << c.what;

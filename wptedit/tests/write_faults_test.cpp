@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "editor_harness.h"
+#include "pc/tests/read_only_folder.h"
 #include "pc/tests/write_faults.h"
 
 namespace wptedit {
@@ -64,6 +65,22 @@ TEST(WriteAllChanges, EveryStepFailingOrEndingTheProcessLeavesWholeFiles) {
     // The temporary file (create, write, flush), the backup (five steps), the rename and the
     // flush of the folder.
     EXPECT_EQ(steps, 10u);
+}
+
+TEST(WriteAllChanges, AReadOnlyFolderLeavesTheFilesAndSaysSo) {
+    const std::string former = testing::fixture("canonical.dat");
+    EditorHarness pc;
+    pc.withUserFile(former);
+    pc.writeFile(pc.here() / "YOURDATA.OLD", "an older backup");
+    pc.key('V').key('E').key('D').type("1\r").key('E').key('W').key('Y');
+    pc::testing::ReadOnlyFolder readOnly(pc.here());
+    EXPECT_EQ(pc.runEditor(), 1);
+    EXPECT_EQ(pc.trimmedRow(18),
+              "         Disk error: changes NOT written, YOURDATA.DAT left as it was");
+    EXPECT_EQ(pc.userFile(), former);
+    EXPECT_EQ(pc.backupFile(), "an older backup");
+    EXPECT_EQ(pc::testing::namesIn(pc.here()),
+              (std::vector<std::string>{"YOURDATA.DAT", "YOURDATA.OLD"}));
 }
 
 } // namespace

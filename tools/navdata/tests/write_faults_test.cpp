@@ -1,6 +1,7 @@
 // The build's output files with a fault at each step of their writing: each file is its former
 // content or its new one, whole, and a failed write is reported.
 #include "build.hpp"
+#include "pc/tests/read_only_folder.h"
 #include "pc/tests/write_faults.h"
 #include "temp_dir.hpp"
 
@@ -53,6 +54,23 @@ TEST(WriteFiles, EveryStepFailingOrEndingTheProcessLeavesEachFileWhole) {
                       (std::vector<std::string>{"AIRPORT1.DAT", "NAVAIDS.DAT"}));
         });
     EXPECT_EQ(steps, 10u);
+}
+
+TEST(WriteFiles, AReadOnlyFolderKeepsTheFormerFilesAndSaysWhy) {
+    testing::TempDir dir;
+    dir.write("NAVAIDS.DAT", "former navaids");
+    std::string failure;
+    {
+        pc::testing::ReadOnlyFolder readOnly(dir.path());
+        try {
+            writeFiles(dir.path().string(), {{"NAVAIDS.DAT", "new navaids"}});
+        } catch (const std::runtime_error& error) {
+            failure = error.what();
+        }
+    }
+    EXPECT_NE(failure.find("Permission denied"), std::string::npos) << failure;
+    EXPECT_EQ(pc::testing::contentOf(dir.path() / "NAVAIDS.DAT"), "former navaids");
+    EXPECT_EQ(pc::testing::namesIn(dir.path()), (std::vector<std::string>{"NAVAIDS.DAT"}));
 }
 
 } // namespace

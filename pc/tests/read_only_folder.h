@@ -8,7 +8,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
-namespace corvella::testing {
+namespace pc::testing {
 
 class ReadOnlyFolder {
   public:
@@ -39,4 +39,4 @@ class ReadOnlyFolder {
     bool capsLowered_ = false;
 };
 
-} // namespace corvella::testing
+} // namespace pc::testing
