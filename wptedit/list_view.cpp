@@ -13,14 +13,16 @@ using namespace pc::literals;
 namespace {
 
 // Clears the window and shows entries first to last (as far as the list goes) on rows 1 to
-// 24. Row 24 gets no line end, so that the window does not scroll.
+// 24. Row 24 gets no line end, so that the window does not scroll. The rows show what the file
+// holds, so every byte is shown as its glyph: a bell or cursor-left byte read into a field must
+// not act.
 void drawRows(Editor& editor, std::size_t first, std::size_t last) {
     pc::Console& console = editor.console();
     console.clearWindow();
     console.showCursor(false);
     last = std::min(last, editor.list.count());
     for (std::size_t k = first; k <= last; ++k) {
-        console.print(listRow(editor.list, k));
+        console.printGlyphs(listRow(editor.list, k));
         if (k - first + 1 < listRows) console.lineEnd();
     }
 }
@@ -35,7 +37,7 @@ void drawEndingAt(Editor& editor, std::size_t bottom) {
 std::string listRow(const EntryList& list, std::size_t k) {
     std::string number = std::to_string(k);
     if (number.size() < 2) number.insert(0, 1, ' ');
-    return number + " " + buildEntryLine(list.entries[k - 1]);
+    return number + " " + entryLine(list.entries[k - 1]);
 }
 
 void showStatusLine(Editor& editor) {
@@ -62,7 +64,7 @@ Next listView(Editor& editor) {
             if (bottom < count) {
                 ++bottom;
                 console.lineEnd();
-                console.print(listRow(editor.list, bottom));
+                console.printGlyphs(listRow(editor.list, bottom));
             }
         } else if (key.isScan(pc::keys::up)) {
             if (bottom > listRows) drawEndingAt(editor, bottom - 1);
