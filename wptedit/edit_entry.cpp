@@ -28,8 +28,7 @@ std::size_t askEntryNumber(Editor& editor) {
         console.locate(4, 40);
         console.print("►"_cp);
         if (inList)
-            console.printGlyphs(
-                entryLine(editor.list.entries[number - 1]).substr(0, markedLineRoom));
+            console.print(entryLine(editor.list.entries[number - 1]).substr(0, markedLineRoom));
         console.print("◄"_cp);
         if (inList) return static_cast<std::size_t>(number);
     }

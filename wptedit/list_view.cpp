@@ -13,16 +13,14 @@ using namespace pc::literals;
 namespace {
 
 // Clears the window and shows entries first to last (as far as the list goes) on rows 1 to
-// 24. Row 24 gets no line end, so that the window does not scroll. The rows show what the file
-// holds, so every byte is shown as its glyph: a bell or cursor-left byte read into a field must
-// not act.
+// 24. Row 24 gets no line end, so that the window does not scroll.
 void drawRows(Editor& editor, std::size_t first, std::size_t last) {
     pc::Console& console = editor.console();
     console.clearWindow();
     console.showCursor(false);
     last = std::min(last, editor.list.count());
     for (std::size_t k = first; k <= last; ++k) {
-        console.printGlyphs(listRow(editor.list, k));
+        console.print(listRow(editor.list, k));
         if (k - first + 1 < listRows) console.lineEnd();
     }
 }
@@ -64,7 +62,7 @@ Next listView(Editor& editor) {
             if (bottom < count) {
                 ++bottom;
                 console.lineEnd();
-                console.printGlyphs(listRow(editor.list, bottom));
+                console.print(listRow(editor.list, bottom));
             }
         } else if (key.isScan(pc::keys::up)) {
             if (bottom > listRows) drawEndingAt(editor, bottom - 1);

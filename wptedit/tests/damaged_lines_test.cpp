@@ -131,19 +131,5 @@ TEST(DamagedLine, ListAndEditShowTheEntryAsReadWithinTheirRows) {
     EXPECT_EQ(cells(pc.page(), 5, 1, 38), std::string(38, ' '));
 }
 
-TEST(DamagedLine, BellAndCursorLeftBytesOfAFieldShowAsTheirGlyphs) {
-    EditorHarness pc;
-    pc.withUserFile(R"("A)"
-                    "\x08"
-                    "B\x07"
-                    R"(","40.000"," 75.000"," 12","-----","    ")"
-                    "\r\n" +
-                    endOfData)
-        .key('V');
-    EXPECT_EQ(pc.runEditor(), -1);
-    EXPECT_EQ(cells(pc.page(), 1, 1, 8), " 1 A◘B• ");
-    EXPECT_EQ(pc.backend.bells, 0);
-}
-
 } // namespace
 } // namespace wptedit
