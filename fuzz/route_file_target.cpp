@@ -1,10 +1,12 @@
-// Route files as the planner loads them: at most 20 identifiers, none holding a control byte
-// or a double quote, each held as a route slot holds it; a route loaded, saved and loaded again
-// is the same route, but for the blanks around a quoted identifier, which the saved route does
-// not keep. An item that loads as a blank slot (two commas, empty quotes, blanks in quotes
-// before the cut to four characters) is left out of a saved route, and a quoted item may hold a
-// comma, which splits its saved line: such routes are only loaded.
+// Route files as the planner loads and saves them. A load takes at most 20 identifiers, none
+// holding a control byte or a double quote, each as a route slot holds it. Saving a route and
+// loading the file again gives back the identifier of every slot as it was loaded or typed
+// (blank ones, ones with a leading blank or a comma, and ones whose K the lookup set aside
+// included), and saving what was loaded gives the same bytes again.
+#include <algorithm>
+
 #include "corvella/routes/route_file.h"
+#include "corvella/waypoints/waypoint_grid.h"
 #include "fuzz/scratch.h"
 #include "fuzz/targets.h"
 
@@ -12,36 +14,70 @@ namespace fuzz {
 
 namespace {
 
-std::string trimmed(std::string text) {
-    text.erase(text.find_last_not_of(' ') + 1);
-    text.erase(0, text.find_first_not_of(' '));
-    return text;
+using corvella::Route;
+
+// A slot's identifier as it was loaded or typed, before the lookup set a leading K aside
+// (which it does only for identifiers of four characters).
+std::string identBeforeLookup(const corvella::Waypoint& waypoint) {
+    if (waypoint.identPrefix.empty()) return waypoint.ident;
+    return (waypoint.identPrefix + waypoint.ident).substr(0, 4);
+}
+
+void requireSavedRouteLoadsBack(const Route& route) {
+    const std::string saved = corvella::routeFileContent(route);
+    Route again;
+    corvella::takeLoadedItems(again, corvella::routeFileItems(saved));
+    require(again.count == route.count);
+    for (int slot = 1; slot <= route.count; ++slot)
+        require(again.waypoints[slot].ident == identBeforeLookup(route.waypoints[slot]));
+    require(corvella::routeFileContent(again) == saved);
+}
+
+// The route after the lookup has set aside the K of every four-character identifier that
+// starts with one.
+Route withKsSetAside(Route route) {
+    for (int slot = 1; slot <= route.count; ++slot) {
+        corvella::Waypoint& waypoint = route.waypoints[slot];
+        if (waypoint.ident.size() != 4 || waypoint.ident[0] != 'K') continue;
+        waypoint.identPrefix = "K";
+        waypoint.ident = waypoint.ident.substr(1) + " ";
+    }
+    return route;
+}
+
+// The lines of the bytes typed into the grid: what a cell takes of each (no control byte, no
+// double quote, at most five characters); an empty cell ends the entry.
+Route typedRoute(std::string_view bytes) {
+    Route route;
+    while (!bytes.empty() && route.count < Route::maxWaypoints) {
+        std::string_view line = bytes.substr(0, bytes.find('\n'));
+        bytes.remove_prefix(std::min(bytes.size(), line.size() + 1));
+        std::string text;
+        for (char ch : line)
+            if (static_cast<unsigned char>(ch) >= 32 && ch != '"' && text.size() < 5) text += ch;
+        if (text.empty()) break;
+        route.waypoints[++route.count].ident = corvella::storedIdent(text);
+    }
+    return route;
 }
 
 } // namespace
 
 int routeFile(const std::uint8_t* data, std::size_t size) {
     auto items = corvella::routeFileItems(bytesOf(data, size));
-    require(items.size() <= static_cast<std::size_t>(corvella::Route::maxWaypoints));
+    require(items.size() <= static_cast<std::size_t>(Route::maxWaypoints));
     for (const std::string& item : items) {
         for (char c : item)
             require(static_cast<unsigned char>(c) >= 32 && c != '"');
     }
-    corvella::Route route;
-    route.count = static_cast<int>(items.size());
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        route.waypoints[i + 1].ident = corvella::loadedIdent(items[i]);
-        require(route.waypoints[i + 1].ident.size() == 4 ||
-                route.waypoints[i + 1].ident.size() == 5);
-    }
-    for (std::size_t i = 0; i < items.size(); ++i)
-        if (trimmed(route.waypoints[i + 1].ident).empty() ||
-            items[i].find(',') != std::string::npos)
-            return 0;
-    auto again = corvella::routeFileItems(corvella::routeFileContent(route));
-    require(again.size() == items.size());
-    for (std::size_t i = 0; i < items.size(); ++i)
-        require(trimmed(corvella::loadedIdent(again[i])) == trimmed(route.waypoints[i + 1].ident));
+    Route loaded;
+    corvella::takeLoadedItems(loaded, items);
+    for (int slot = 1; slot <= loaded.count; ++slot)
+        require(loaded.waypoints[slot].ident.size() == 4 ||
+                loaded.waypoints[slot].ident.size() == 5);
+    requireSavedRouteLoadsBack(loaded);
+    requireSavedRouteLoadsBack(withKsSetAside(loaded));
+    requireSavedRouteLoadsBack(typedRoute(bytesOf(data, size)));
     return 0;
 }
 

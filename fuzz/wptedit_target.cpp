@@ -1,27 +1,36 @@
 // wptedit's reader of YOURDATA.DAT, and the promise that writing back what it read and reading
-// that again changes nothing: the editor rewrites the whole file, so a second rewrite must not
-// lose or alter anything more. The promise covers entries whose fields fit their columns and
-// hold no double quote; a field read from a damaged line (a separator missing) can be longer,
-// and its line is then longer than the reader keeps.
+// that again changes nothing: the editor rewrites the whole file, so the list it shows after a
+// rewrite is the list it showed before, and a second rewrite gives the same bytes. This holds
+// for every line, damaged ones included (a separator missing, a value too long for its column,
+// a quote inside a field): those are written back as they were read.
 #include "fuzz/scratch.h"
 #include "fuzz/targets.h"
 #include "wptedit/yourdata_file.h"
 
 namespace fuzz {
 
+namespace {
+
+std::vector<std::string> entryLines(const wptedit::EntryList& list) {
+    std::vector<std::string> lines;
+    for (const auto& entry : list.entries)
+        lines.push_back(wptedit::entryLine(entry));
+    return lines;
+}
+
+} // namespace
+
 int wpteditYourdata(const std::uint8_t* data, std::size_t size) {
     auto list = wptedit::readEntryList(scratchFile("YOURDATA.DAT", data, size));
     require(list.has_value());
     require(list->count() <= wptedit::maximumEntries);
-    for (const auto& entry : list->entries)
-        for (wptedit::Field field : wptedit::allFields)
-            if (entry[field].size() > wptedit::columnWidth(field) ||
-                entry[field].find('"') != std::string::npos)
-                return 0;
     std::string written = wptedit::encodeEntryList(*list);
     auto again = wptedit::readEntryList(scratchFile(
         "YOURDATA.DAT", reinterpret_cast<const std::uint8_t*>(written.data()), written.size()));
-    require(again.has_value() && wptedit::encodeEntryList(*again) == written);
+    require(again.has_value());
+    require(entryLines(*again) == entryLines(*list));
+    require(again->linesBeyondEntries == list->linesBeyondEntries);
+    require(wptedit::encodeEntryList(*again) == written);
     return 0;
 }
 

@@ -19,7 +19,7 @@ void addEntry(Editor& editor) {
     if (!isYes(console.waitAnyKey())) return;
     completeTypedFields(fields);
     trimFields(fields);
-    editor.list.entries.push_back(fields);
+    editor.list.entries.push_back(Entry{fields, std::nullopt});
 }
 
 } // namespace wptedit

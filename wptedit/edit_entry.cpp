@@ -10,6 +10,10 @@ using namespace pc::literals;
 
 namespace {
 
+// Columns 41 to 79 of the marker row: the entry line of a damaged file line can be longer than
+// the 35 characters of a regular one, and the closing marker must stay on its row.
+constexpr std::size_t markedLineRoom = 39;
+
 // The number of an entry of the list, shown between the markers; 0 when the user leaves.
 // A number beyond the list, or below 0, shows the empty markers and is asked again.
 std::size_t askEntryNumber(Editor& editor) {
@@ -23,7 +27,8 @@ std::size_t askEntryNumber(Editor& editor) {
         bool inList = number > 0 && static_cast<std::size_t>(number) <= editor.list.count();
         console.locate(4, 40);
         console.print("►"_cp);
-        if (inList) console.print(buildEntryLine(editor.list.entries[number - 1]));
+        if (inList)
+            console.print(entryLine(editor.list.entries[number - 1]).substr(0, markedLineRoom));
         console.print("◄"_cp);
         if (inList) return static_cast<std::size_t>(number);
     }
@@ -49,7 +54,7 @@ void editEntry(Editor& editor) {
     if (!isYes(answer)) return;
     completeTypedFields(fields);
     trimFields(fields);
-    editor.list.entries[number - 1] = fields;
+    editor.list.entries[number - 1] = Entry{fields, std::nullopt};
 }
 
 } // namespace wptedit

@@ -8,8 +8,8 @@ namespace {
 
 constexpr std::string_view sortKeys = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
-std::size_t sortGroup(const FieldSet& entry) {
-    char first = buildEntryLine(entry).front();
+std::size_t sortGroup(const Entry& entry) {
+    char first = entryLine(entry).front();
     if (first >= 'a' && first <= 'z') first = static_cast<char>(first - 'a' + 'A');
     return std::min(sortKeys.find(first), sortKeys.size());
 }
@@ -17,9 +17,8 @@ std::size_t sortGroup(const FieldSet& entry) {
 } // namespace
 
 void sortOnFirstCharacter(EntryList& list) {
-    std::stable_sort(
-        list.entries.begin(), list.entries.end(),
-        [](const FieldSet& a, const FieldSet& b) { return sortGroup(a) < sortGroup(b); });
+    std::stable_sort(list.entries.begin(), list.entries.end(),
+                     [](const Entry& a, const Entry& b) { return sortGroup(a) < sortGroup(b); });
 }
 
 } // namespace wptedit

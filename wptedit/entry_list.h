@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "wptedit/field_set.h"
+#include "wptedit/entry.h"
 
 namespace wptedit {
 
 inline constexpr std::size_t maximumEntries = 500;
 
 struct EntryList {
-    std::vector<FieldSet> entries; // entry k is entries[k - 1]; every entry is trimmed
+    std::vector<Entry> entries;                  // entry k is entries[k - 1]
     std::vector<std::string> linesBeyondEntries; // as read, without their line ends
 
     std::size_t count() const { return entries.size(); }

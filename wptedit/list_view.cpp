@@ -35,7 +35,7 @@ void drawEndingAt(Editor& editor, std::size_t bottom) {
 std::string listRow(const EntryList& list, std::size_t k) {
     std::string number = std::to_string(k);
     if (number.size() < 2) number.insert(0, 1, ' ');
-    return number + " " + buildEntryLine(list.entries[k - 1]);
+    return number + " " + entryLine(list.entries[k - 1]);
 }
 
 void showStatusLine(Editor& editor) {

@@ -15,8 +15,8 @@ constexpr std::size_t endOfDataBytes = 16;
 
 std::optional<EntryList> readEntryList(const fs::path& path,
                                        const std::function<void(std::size_t)>& progress) {
-    // Lines are read whole so that those beyond the entries can be written back unchanged;
-    // an entry takes only the first characters of its line.
+    // Lines are read whole so that those beyond the entries, and those the entries do not
+    // stand for, can be written back unchanged.
     pc::TextLineReader reader(std::string::npos);
     if (!reader.open(path)) return std::nullopt;
     EntryList list;
@@ -25,18 +25,16 @@ std::optional<EntryList> readEntryList(const fs::path& path,
             list.linesBeyondEntries.push_back(std::move(*line));
             continue;
         }
-        FieldSet fields = splitFileLine(*line);
         if (progress) progress(list.count() + 1);
-        trimFields(fields);
-        list.entries.push_back(std::move(fields));
+        list.entries.push_back(readEntry(*line));
     }
     return list;
 }
 
 std::string encodeEntryList(const EntryList& list) {
     std::string content;
-    for (const FieldSet& entry : list.entries)
-        content.append(buildFileLine(entry)).append(lineEnd);
+    for (const Entry& entry : list.entries)
+        content.append(fileLine(entry)).append(lineEnd);
     for (const std::string& line : list.linesBeyondEntries)
         content.append(line).append(lineEnd);
     content.append(endOfDataBytes, '\x1a');

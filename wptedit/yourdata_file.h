@@ -16,13 +16,13 @@ inline constexpr std::string_view userFileName = "YOURDATA.DAT";
 inline constexpr std::string_view backupFileName = "YOURDATA.OLD";
 
 // Reads the file up to its first Ctrl-Z (a line ends at CR LF or a lone LF): the first 500
-// lines become entries, split and trimmed; later lines are kept as they are. progress is told
+// lines become entries (readEntry); later lines are kept as they are. progress is told
 // the number of each entry as it is read. Nothing when the file cannot be opened.
 std::optional<EntryList> readEntryList(const std::filesystem::path& path,
                                        const std::function<void(std::size_t)>& progress = {});
 
-// The file content for the list: one quoted line per entry, then the kept lines, each with
-// CR LF, then 16 Ctrl-Z bytes.
+// The file content for the list: the line of each entry (fileLine), then the lines beyond the
+// entries, each with CR LF, then 16 Ctrl-Z bytes.
 std::string encodeEntryList(const EntryList& list);
 
 // Replaces YOURDATA.DAT of the current directory by the list and keeps the former file as

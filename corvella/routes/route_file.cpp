@@ -79,13 +79,29 @@ std::vector<std::string> routeFileItems(std::string_view fileContent) {
     return items;
 }
 
+void takeLoadedItems(Route& route, const std::vector<std::string>& items) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        route.waypoints[i + 1] = Waypoint{};
+        route.waypoints[i + 1].ident = loadedIdent(items[i]);
+    }
+    route.count = static_cast<int>(items.size());
+}
+
+std::string routeFileLine(const Waypoint& waypoint) {
+    const std::string name = withoutTrailingBlanks(waypoint.identPrefix + waypoint.ident);
+    // A prefixed slot was a four-character identifier before the lookup set its K aside.
+    const std::string held =
+        waypoint.identPrefix.empty() ? loadedIdent(waypoint.ident) : loadedIdent(name);
+    if (loadedIdent(name) != held) return '"' + held + '"';
+    if (name.empty() || name.front() == ' ' || name.find(',') != std::string::npos)
+        return '"' + name + '"';
+    return name;
+}
+
 std::string routeFileContent(const Route& route) {
     std::string content;
-    for (int slot = 1; slot <= route.count && slot <= Route::maxWaypoints; ++slot) {
-        const Waypoint& waypoint = route.waypoints[slot];
-        content += withoutTrailingBlanks(waypoint.identPrefix + waypoint.ident);
-        content += "\r\n";
-    }
+    for (int slot = 1; slot <= route.count && slot <= Route::maxWaypoints; ++slot)
+        content += routeFileLine(route.waypoints[slot]) + "\r\n";
     return content;
 }
 

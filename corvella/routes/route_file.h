@@ -1,4 +1,5 @@
-// Route files NAME.RTE: one waypoint identifier per line, CR LF line ends, nothing else.
+// Route files NAME.RTE: one waypoint identifier per line (in double quotes where it would not
+// be read back otherwise), CR LF line ends, nothing else.
 #pragma once
 
 #include <string>
@@ -28,8 +29,19 @@ std::string loadedIdent(std::string_view item);
 // there by hand.
 std::vector<std::string> routeFileItems(std::string_view content);
 
-// The file content of waypoints 1 to count: prefix and identifier without trailing blanks,
-// one to a line.
+// Fills slots 1 to M of the route with the items (at most Route::maxWaypoints) as loaded
+// identifiers, nothing else of those slots kept, and makes M the route's count.
+void takeLoadedItems(Route& route, const std::vector<std::string>& items);
+
+// The line of one waypoint, without its line end: prefix and identifier without trailing
+// blanks. An identifier that would not load back as the slot holds it is written in double
+// quotes: a blank one (else its empty line would be skipped), one with a leading blank or a
+// comma, and one of five characters ending in a blank (as the text of a quoted item can be).
+// The identifier holds no double quote and no control byte: nothing puts one into a route.
+std::string routeFileLine(const Waypoint& waypoint);
+
+// The file content of waypoints 1 to count, one line each. Loading it gives back the
+// identifiers of the slots as routeFileItems and loadedIdent make them.
 std::string routeFileContent(const Route& route);
 
 } // namespace corvella

@@ -108,14 +108,8 @@ void load(pc::Machine& machine, ProgramState& state, int promptRow) {
         report(console, row, "Route file " + name + " could not be read");
         return;
     }
-    std::vector<std::string> items = routeFileItems(*content);
-    Route& route = state.route;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        route.waypoints[i + 1] = Waypoint{};
-        route.waypoints[i + 1].ident = loadedIdent(items[i]);
-    }
-    route.count = static_cast<int>(items.size());
-    route.fileName = name;
+    takeLoadedItems(state.route, routeFileItems(*content));
+    state.route.fileName = name;
     state.routeFromFile = true;
 }
 

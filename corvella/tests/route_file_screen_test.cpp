@@ -216,6 +216,24 @@ TEST(RouteFileScreen, TwentyWaypointsSavedAndLoadedBack) {
         EXPECT_EQ(loading.state.route.waypoints[k].ident, idents[k - 1]) << k;
 }
 
+TEST(RouteFileScreen, BlankSlotsAndCommasSavedAndLoadedBack) {
+    const std::vector<std::string> idents = {"A,B ", "    ", " CD ", "EFGH "};
+    RouteFilesRun saving;
+    saving.state.route = testing::identRoute(idents);
+    saving.type("SODD\r");
+    EXPECT_EQ(saving.start(true), 0);
+    const std::string content = saving.routeFile("ODD.RTE");
+    EXPECT_EQ(content, "\"A,B\"\r\n\"\"\r\n\" CD\"\r\n\"EFGH \"\r\n");
+
+    RouteFilesRun loading;
+    loading.routeFile("ODD.RTE", content);
+    loading.type("SODD\r");
+    EXPECT_EQ(loading.start(false), 0);
+    EXPECT_EQ(loading.state.route.count, 4);
+    for (int k = 1; k <= 4; ++k)
+        EXPECT_EQ(loading.state.route.waypoints[k].ident, idents[k - 1]) << k;
+}
+
 TEST(RouteFileScreen, AnExistingFileIsOverwrittenOnlyOnYes) {
     struct Case {
         char answer;

@@ -99,5 +99,54 @@ TEST(RouteFile, ContentIsPrefixAndIdentifierWithoutTrailingBlanks) {
     EXPECT_EQ(routeFileContent(route), "KLAX\r\nAB\r\nVOR12\r\n");
 }
 
+struct SlotCase {
+    const char* what;
+    std::string prefix;
+    std::string ident;
+    std::string line;
+    std::string loaded; // the slot's identifier after the line is loaded
+};
+
+const SlotCase slotCases[] = {
+    {"a plain identifier", "", "AB  ", "AB", "AB  "},
+    {"five characters", "", "VOR12", "VOR12", "VOR12"},
+    {"a K set aside by the lookup", "K", "LAX ", "KLAX", "KLAX"},
+    {"a blank slot", "", "    ", "\"\"", "    "},
+    {"five blanks", "", "     ", "\"     \"", "     "},
+    {"a comma", "", "A,B ", "\"A,B\"", "A,B "},
+    {"a comma at the end", "", "AB, ", "\"AB,\"", "AB, "},
+    {"a leading blank", "", " AB ", "\" AB\"", " AB "},
+    {"five characters ending in a blank", "", "ABCD ", "\"ABCD \"", "ABCD "},
+    {"a leading and a last blank in five", "", " AB  ", "\" AB  \"", " AB  "},
+};
+
+TEST(RouteFile, EachSlotIsWrittenSoThatItLoadsBack) {
+    for (const SlotCase& c : slotCases) {
+        Waypoint waypoint;
+        waypoint.identPrefix = c.prefix;
+        waypoint.ident = c.ident;
+        EXPECT_EQ(routeFileLine(waypoint), c.line) << c.what;
+        EXPECT_EQ(loadedIdent(routeFileItems(c.line + "\r\n").at(0)), c.loaded) << c.what;
+    }
+}
+
+TEST(RouteFile, ASavedRouteLoadsBackSlotForSlotAndSavesTheSameBytes) {
+    Route route;
+    for (const SlotCase& c : slotCases) {
+        Waypoint& waypoint = route.waypoints[++route.count];
+        waypoint.identPrefix = c.prefix;
+        waypoint.ident = c.ident;
+    }
+    const std::string saved = routeFileContent(route);
+    Route loaded;
+    takeLoadedItems(loaded, routeFileItems(saved));
+    ASSERT_EQ(loaded.count, route.count);
+    for (int k = 1; k <= loaded.count; ++k) {
+        EXPECT_EQ(loaded.waypoints[k].ident, slotCases[k - 1].loaded) << slotCases[k - 1].what;
+        EXPECT_EQ(loaded.waypoints[k].identPrefix, "") << slotCases[k - 1].what;
+    }
+    EXPECT_EQ(routeFileContent(loaded), saved);
+}
+
 } // namespace
 } // namespace corvella

@@ -140,7 +140,7 @@ class TemporaryFolder : public ::testing::Test {
     std::vector<std::string> entryLines(const EntryList& list) {
         std::vector<std::string> lines;
         for (const auto& entry : list.entries)
-            lines.push_back(buildEntryLine(entry));
+            lines.push_back(entryLine(entry));
         return lines;
     }
     std::vector<std::string> folderNames() {
