@@ -80,7 +80,11 @@ std::optional<std::string> fill(const fs::path& at, std::size_t blocksLeft) {
         size += n;
     }
     const off_t freed = static_cast<off_t>(blocksLeft * block.size());
-    bool cut = freed <= size && ::ftruncate(fd, size - freed) == 0;
+    if (freed > size) {
+        ::close(fd);
+        return std::string("the tiny disk is smaller than the room asked for");
+    }
+    bool cut = ::ftruncate(fd, size - freed) == 0;
     ::close(fd);
     if (!cut) return lastErrorText("the filler cannot free the room asked for");
     if (blocksFree(at) != blocksLeft)
@@ -101,7 +105,8 @@ std::uintmax_t bytesHeld(const fs::path& folder) {
 std::optional<std::string> setUpFullDisk(const fs::path& folder, const fs::path& scratch,
                                          std::size_t blocksLeft) {
     if (auto refused = ownMounts()) return refused;
-    if (auto refused = mountTiny(scratch, bytesHeld(folder) + 16 * fullDiskBlock())) return refused;
+    if (auto refused = mountTiny(scratch, bytesHeld(folder) + (blocksLeft + 16) * fullDiskBlock()))
+        return refused;
     const fs::path disk = scratch / "disk";
     std::error_code ec;
     fs::create_directory(disk, ec);
