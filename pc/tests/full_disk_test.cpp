@@ -82,8 +82,7 @@ TEST_F(FullDisk, FailuresInTheChildAreTheTestsFailures) {
     reportedFolder = folder.path();
     EXPECT_NONFATAL_FAILURE(onFullDisk(reportedFolder, 0, [] { ADD_FAILURE() << "seen there"; }),
                             "seen there");
-    EXPECT_NONFATAL_FAILURE(onFullDisk(reportedFolder, 0, [] { ::_exit(9); }),
-                            "ended with status");
+    EXPECT_NONFATAL_FAILURE(onFullDisk(reportedFolder, 0, [] { ::_exit(9); }), "ended with status");
     EXPECT_NONFATAL_FAILURE(onFullDisk(reportedFolder / "none", 0, [] {}), "no full disk");
 }
 
