@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The child's report: failures as "file\nline\nmessage", each ended by a NUL.
+// The child's exit status when the full disk could not be made; the pipe holds the reason.
 constexpr int setUpFailed = 3;
 
 std::string lastErrorText(const std::string& what) {
@@ -126,6 +126,7 @@ void sendText(int pipe, std::string_view left) {
     }
 }
 
+// The failures as "file\nline\nmessage", each ended by a NUL.
 void sendFailures(int pipe, const ::testing::TestPartResultArray& failures) {
     std::string report;
     for (int i = 0; i < failures.size(); ++i) {
@@ -208,6 +209,11 @@ std::optional<std::string> fullDiskRefusal() {
         int report[2];
         if (::pipe2(report, O_CLOEXEC) != 0) return std::optional(lastErrorText("no pipe"));
         pid_t child = ::fork();
+        if (child < 0) {
+            ::close(report[0]);
+            ::close(report[1]);
+            return std::optional(lastErrorText("no child process"));
+        }
         if (child == 0) {
             ::close(report[0]);
             std::optional<std::string> refused = ownMounts();
@@ -232,6 +238,11 @@ void onFullDisk(const fs::path& folder, std::size_t blocksLeft, const std::funct
     int report[2];
     ASSERT_EQ(::pipe2(report, O_CLOEXEC), 0);
     pid_t child = ::fork();
+    if (child < 0) {
+        ::close(report[0]);
+        ::close(report[1]);
+        FAIL() << lastErrorText("no child process");
+    }
     if (child == 0) {
         ::close(report[0]);
         ::_exit(runOnFullDisk(folder, scratch.path(), blocksLeft, body, report[1]));
