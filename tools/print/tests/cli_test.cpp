@@ -71,6 +71,17 @@ TEST(Command, AFormerOutputFileIsReplacedWholeAndNothingElseLeft) {
     EXPECT_EQ(names, (std::vector<std::string>{"LPT1", "plan.txt", "stderr", "stdout"}));
 }
 
+TEST(Command, AFullStandardOutputIsAFailure) {
+    TempFolder folder;
+    writeBytes(folder / "LPT1", "x\r\n");
+    std::string command = std::string(CORVELLA_PRINT) + " --text " + (folder / "LPT1").string() +
+                          " > /dev/full 2> " + (folder / "stderr").string();
+    int status = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+    EXPECT_EQ(readBytes(folder / "stderr"),
+              "corvella-print: cannot write the standard output: No space left on device\n");
+}
+
 TEST(Command, PaperSizeSetsTheSheet) {
     TempFolder folder;
     writeBytes(folder / "LPT1", "x\r\n");
@@ -109,7 +120,9 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"unwritableOutput", "--text -o /nonexistent/out.txt /dev/null", 1,
                 "cannot write /nonexistent/out.txt: No such "
                 "file or directory"},
-        Refusal{"outputIsAFolder", "--text -o / /dev/null", 1, "cannot write /: Is a directory"}),
+        Refusal{"outputIsAFolder", "--text -o / /dev/null", 1, "cannot write /: Is a directory"},
+        Refusal{"fullDevice", "--text -o /dev/full " CMAKE_CURRENT_SOURCE_DIR "/font_test.cpp", 1,
+                "cannot write /dev/full: No space left on device"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
