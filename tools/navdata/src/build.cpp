@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace navdata {
 
@@ -43,10 +45,24 @@ BuildResult buildFiles(const std::vector<Facility>& facilities) {
 }
 
 void writeFiles(const std::string& directory, const std::map<std::string, std::string>& files) {
+    const std::filesystem::path folder = directory;
+    std::vector<std::pair<std::filesystem::path, std::filesystem::path>> pending; // from, to
+    auto fail = [&](const std::filesystem::path& target, std::error_code error) {
+        std::error_code ignored;
+        for (const auto& [temporary, unused] : pending)
+            std::filesystem::remove(temporary, ignored);
+        throw std::runtime_error("cannot write " + target.string() + ": " + error.message());
+    };
     for (const auto& [name, bytes] : files) {
-        const std::filesystem::path target = std::filesystem::path(directory) / name;
-        if (auto error = pc::replaceFileAtomically(target, bytes))
-            throw std::runtime_error("cannot write " + target.string() + ": " + error.message());
+        std::filesystem::path temporary;
+        if (auto error = pc::writeFlushedTemporary(folder, bytes, temporary))
+            fail(folder / name, error);
+        pending.emplace_back(temporary, folder / name);
+    }
+    while (!pending.empty()) {
+        auto [temporary, target] = pending.front();
+        if (auto error = pc::renameFlushed(temporary, target)) fail(target, error);
+        pending.erase(pending.begin());
     }
 }
 

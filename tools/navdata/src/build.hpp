@@ -16,9 +16,10 @@ struct BuildResult {
 
 BuildResult buildFiles(const std::vector<Facility>& facilities);
 
-// Writes each file through a flushed temporary file and a rename, so that each is either its
-// former or its new content, whole; throws std::runtime_error when a file cannot be written
-// (the files before it are then new, the others as they were).
+// Writes every file to a flushed temporary file first and only then renames them over the
+// former ones, so that a failed write (a full disk) leaves the former set as it was, with no
+// temporary file; throws std::runtime_error naming the file and the cause. Only a failed rename
+// (after all is written) leaves the files before it new.
 void writeFiles(const std::string& directory, const std::map<std::string, std::string>& files);
 
 } // namespace navdata

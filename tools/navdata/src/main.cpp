@@ -59,10 +59,7 @@ int runImport(int argc, char** argv) {
     }
     const auto facilities = navdata::importFacilities(sources, model, date, std::cerr);
     if (options.count("--out")) {
-        std::ofstream out(options["--out"], std::ios::binary | std::ios::trunc);
-        navdata::writeTable(out, facilities);
-        out.close();
-        if (!out) throw std::runtime_error("cannot write " + options["--out"]);
+        navdata::writeTableFile(options["--out"], facilities);
     } else {
         navdata::writeTable(std::cout, facilities);
     }

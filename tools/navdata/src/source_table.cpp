@@ -1,7 +1,9 @@
 #include "source_table.hpp"
 
 #include "csv.hpp"
+#include "pc/disk.h"
 
+#include <sstream>
 #include <stdexcept>
 
 namespace navdata {
@@ -69,6 +71,13 @@ std::vector<Facility> readTable(std::istream& in) {
                                       r[7], r[8], r[9], r[10], line});
     }
     return facilities;
+}
+
+void writeTableFile(const std::string& path, const std::vector<Facility>& facilities) {
+    std::ostringstream table;
+    writeTable(table, facilities);
+    if (auto error = pc::replaceFileAtomically(path, table.str()))
+        throw std::runtime_error("cannot write " + path + ": " + error.message());
 }
 
 } // namespace navdata

@@ -34,6 +34,9 @@ const char* dataSetName(DataSet set);
 const char* dataSetFile(DataSet set);
 
 void writeTable(std::ostream& out, const std::vector<Facility>& facilities);
+// The table as a file, replaced only once it is written in full; throws std::runtime_error
+// naming the file and the cause, with the former file as it was.
+void writeTableFile(const std::string& path, const std::vector<Facility>& facilities);
 
 // Reads a whole table; throws std::runtime_error naming the line of a malformed row (wrong
 // header, wrong number of fields, unknown set).

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <sstream>
 
 namespace navdata {
 namespace {
@@ -50,6 +51,11 @@ TEST(WriteFiles, EveryStepFailingOrEndingTheProcessLeavesEachFileWhole) {
                 EXPECT_EQ(fault.reported, pc::testing::injectedError());
                 EXPECT_NE(failure.find("No space left on device"), std::string::npos) << failure;
             }
+            // Every file is written before the first is renamed: a failed write changes none.
+            if (fault.step != pc::WriteStep::rename && fault.step != pc::WriteStep::folderFlush) {
+                for (const auto& [name, bytes] : former)
+                    EXPECT_EQ(pc::testing::contentOf(dir->path() / name), bytes) << name;
+            }
             EXPECT_EQ(pc::testing::namesIn(dir->path()),
                       (std::vector<std::string>{"AIRPORT1.DAT", "NAVAIDS.DAT"}));
         });
@@ -71,6 +77,48 @@ TEST(WriteFiles, AReadOnlyFolderKeepsTheFormerFilesAndSaysWhy) {
     EXPECT_NE(failure.find("Permission denied"), std::string::npos) << failure;
     EXPECT_EQ(pc::testing::contentOf(dir.path() / "NAVAIDS.DAT"), "former navaids");
     EXPECT_EQ(pc::testing::namesIn(dir.path()), (std::vector<std::string>{"NAVAIDS.DAT"}));
+}
+
+TEST(WriteTableFile, EveryStepFailingOrEndingTheProcessLeavesTheFormerTableOrTheNewOne) {
+    const std::string former = "a former table\n";
+    const std::vector<Facility> facilities = {
+        {DataSet::navaids, "ALB", "VORTAC", "42.7", "-73.8", "13", "115.30", "", "ALBANY", "", ""}};
+    std::ostringstream table;
+    writeTable(table, facilities);
+    std::optional<testing::TempDir> dir;
+    std::string failure;
+    auto steps = pc::testing::atEveryWriteStep(
+        [&] {
+            dir.emplace();
+            dir->write("us.csv", former);
+        },
+        [&] {
+            try {
+                writeTableFile(dir->file("us.csv"), facilities);
+            } catch (const std::runtime_error& error) {
+                failure = error.what();
+                return pc::testing::injectedError();
+            }
+            return std::error_code();
+        },
+        [&](const InjectedFault& fault) {
+            SCOPED_TRACE(fault.description());
+            auto content = pc::testing::contentOf(dir->path() / "us.csv");
+            if (fault.processEnded) {
+                EXPECT_TRUE(content == former || content == table.str());
+                return;
+            }
+            if (fault.step == pc::WriteStep::folderFlush) {
+                EXPECT_FALSE(fault.reported);
+                EXPECT_EQ(content, table.str());
+            } else {
+                EXPECT_EQ(failure,
+                          "cannot write " + dir->file("us.csv") + ": No space left on device");
+                EXPECT_EQ(content, former);
+            }
+            EXPECT_EQ(pc::testing::namesIn(dir->path()), std::vector<std::string>{"us.csv"});
+        });
+    EXPECT_EQ(steps, 5u);
 }
 
 } // namespace

@@ -1,12 +1,12 @@
 // corvella-print: turns what the suite sent to LPT1 into a PDF (or UTF-8 text) to print, read
 // or send.
 #include "font.h"
+#include "output_file.h"
 #include "pdf_output.h"
 #include "print_model.h"
 #include "text_output.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -114,20 +114,20 @@ int main(int argc, char** argv) {
                         " is not installed (Debian package fonts-dejavu-core)");
     }
 
-    std::FILE* out = toStdout ? stdout : std::fopen(options->output.c_str(), "wb");
-    if (!out) return fail("cannot write " + options->output + ": " + std::strerror(errno));
-    bool written;
+    std::string document;
     if (options->text) {
-        std::string text = print::pagesAsUtf8(pages);
-        written =
-            std::fwrite(text.data(), 1, text.size(), out) == text.size() && std::fflush(out) == 0;
+        document = print::pagesAsUtf8(pages);
     } else {
         cairo_font_face_t* face = print::loadFontFace(fontFile);
-        written = print::writePdf(pages, options->paper, face, out);
+        std::optional<std::string> pdf = print::pdfDocument(pages, options->paper, face);
         cairo_font_face_destroy(face);
         print::releaseFontLibraries();
+        if (!pdf) return fail("cannot make the PDF");
+        document = std::move(*pdf);
     }
-    if (!toStdout && std::fclose(out) != 0) written = false;
-    if (!written) return fail("cannot write " + options->output);
+    if (std::error_code error = print::writeOutput(options->output, document))
+        return fail("cannot write " +
+                    (toStdout ? std::string("the standard output") : options->output) + ": " +
+                    error.message());
     return 0;
 }

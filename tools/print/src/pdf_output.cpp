@@ -6,19 +6,19 @@ namespace print {
 
 namespace {
 
-cairo_status_t writeToFile(void* closure, const unsigned char* data, unsigned int length) {
-    auto* out = static_cast<std::FILE*>(closure);
-    return std::fwrite(data, 1, length, out) == length ? CAIRO_STATUS_SUCCESS
-                                                       : CAIRO_STATUS_WRITE_ERROR;
+cairo_status_t appendToDocument(void* closure, const unsigned char* data, unsigned int length) {
+    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
 }
 
 } // namespace
 
-bool writePdf(const std::vector<PrintedPage>& pages, Paper paper, cairo_font_face_t* face,
-              std::FILE* out) {
+std::optional<std::string> pdfDocument(const std::vector<PrintedPage>& pages, Paper paper,
+                                       cairo_font_face_t* face) {
+    std::string document;
     SheetSize sheet = sheetSizeOf(paper);
     cairo_surface_t* surface =
-        cairo_pdf_surface_create_for_stream(writeToFile, out, sheet.width, sheet.height);
+        cairo_pdf_surface_create_for_stream(appendToDocument, &document, sheet.width, sheet.height);
     cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "corvella-print");
     cairo_t* cr = cairo_create(surface);
     PageDrawing drawing(face, sheet);
@@ -29,9 +29,10 @@ bool writePdf(const std::vector<PrintedPage>& pages, Paper paper, cairo_font_fac
     bool drawn = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
     cairo_destroy(cr);
     cairo_surface_finish(surface);
-    bool written = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+    bool finished = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(surface);
-    return drawn && written && std::fflush(out) == 0 && !std::ferror(out);
+    if (!drawn || !finished) return std::nullopt;
+    return document;
 }
 
 } // namespace print

@@ -1,15 +1,16 @@
-// Writes printed pages as a PDF document, one sheet of the chosen paper per page.
+// Makes printed pages into a PDF document, one sheet of the chosen paper per page.
 #pragma once
 
 #include "page_drawing.h"
 
-#include <cstdio>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace print {
 
-// False when the PDF could not be made or written completely.
-bool writePdf(const std::vector<PrintedPage>& pages, Paper paper, cairo_font_face_t* face,
-              std::FILE* out);
+// The bytes of the document, or nothing when cairo could not make it.
+std::optional<std::string> pdfDocument(const std::vector<PrintedPage>& pages, Paper paper,
+                                       cairo_font_face_t* face);
 
 } // namespace print

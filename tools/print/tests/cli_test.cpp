@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <regex>
 #include <string>
 #include <sys/wait.h>
+#include <vector>
 
 namespace {
 
@@ -53,6 +56,32 @@ TEST(Command, PdfOfAFileHasOnePagePerSheet) {
     EXPECT_TRUE(run.out.empty());
 }
 
+TEST(Command, AFormerOutputFileIsReplacedWholeAndNothingElseLeft) {
+    TempFolder folder;
+    writeBytes(folder / "LPT1", "new\r\n");
+    writeBytes(folder / "plan.txt", "a former, longer print-out\n");
+    PrintRun run = runPrint(folder, "--text -o " + (folder / "plan.txt").string() + " " +
+                                        (folder / "LPT1").string());
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(readBytes(folder / "plan.txt"), "new\n");
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"LPT1", "plan.txt", "stderr", "stdout"}));
+}
+
+TEST(Command, AFullStandardOutputIsAFailure) {
+    TempFolder folder;
+    writeBytes(folder / "LPT1", "x\r\n");
+    std::string command = std::string(CORVELLA_PRINT) + " --text " + (folder / "LPT1").string() +
+                          " > /dev/full 2> " + (folder / "stderr").string();
+    int status = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+    EXPECT_EQ(readBytes(folder / "stderr"),
+              "corvella-print: cannot write the standard output: No space left on device\n");
+}
+
 TEST(Command, PaperSizeSetsTheSheet) {
     TempFolder folder;
     writeBytes(folder / "LPT1", "x\r\n");
@@ -81,16 +110,19 @@ TEST_P(Refused, WithStatusAndMessage) {
     EXPECT_TRUE(run.out.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Command, Refused,
-                         ::testing::Values(Refusal{"unknownOption", "--colour", 2, "usage:"},
-                                           Refusal{"unknownPaper", "--paper=legal", 2, "usage:"},
-                                           Refusal{"twoInputs", "a b", 2, "usage:"},
-                                           Refusal{"outputWithoutName", "-o", 2, "usage:"},
-                                           Refusal{"missingInput", "/nonexistent/LPT1", 1,
-                                                   "cannot read /nonexistent/LPT1"},
-                                           Refusal{"unwritableOutput",
-                                                   "--text -o /nonexistent/out.txt /dev/null", 1,
-                                                   "cannot write /nonexistent/out.txt"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Command, Refused,
+    ::testing::Values(
+        Refusal{"unknownOption", "--colour", 2, "usage:"},
+        Refusal{"unknownPaper", "--paper=legal", 2, "usage:"},
+        Refusal{"twoInputs", "a b", 2, "usage:"}, Refusal{"outputWithoutName", "-o", 2, "usage:"},
+        Refusal{"missingInput", "/nonexistent/LPT1", 1, "cannot read /nonexistent/LPT1"},
+        Refusal{"unwritableOutput", "--text -o /nonexistent/out.txt /dev/null", 1,
+                "cannot write /nonexistent/out.txt: No such "
+                "file or directory"},
+        Refusal{"outputIsAFolder", "--text -o / /dev/null", 1, "cannot write /: Is a directory"},
+        Refusal{"fullDevice", "--text -o /dev/full " CMAKE_CURRENT_SOURCE_DIR "/font_test.cpp", 1,
+                "cannot write /dev/full: No space left on device"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
