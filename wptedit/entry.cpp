@@ -1,32 +1,12 @@
 #include "wptedit/entry.h"
 
-#include <array>
+#include "pc/quoted_fields.h"
 
 namespace wptedit {
 
 namespace {
 
 constexpr std::size_t identifierKept = 5;
-
-// The texts between the quotes of a line that is exactly six quoted fields joined by single
-// commas, with nothing outside the quotes.
-std::optional<std::array<std::string_view, 6>> quotedFields(std::string_view line) {
-    std::array<std::string_view, 6> texts;
-    std::size_t at = 0;
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        if (i > 0) {
-            if (at >= line.size() || line[at] != ',') return std::nullopt;
-            ++at;
-        }
-        if (at >= line.size() || line[at] != '"') return std::nullopt;
-        std::size_t close = line.find('"', at + 1);
-        if (close == std::string_view::npos) return std::nullopt;
-        texts[i] = line.substr(at + 1, close - at - 1);
-        at = close + 1;
-    }
-    if (at != line.size()) return std::nullopt;
-    return texts;
-}
 
 std::string_view withoutBlanksAround(std::string_view text) {
     while (!text.empty() && text.front() == ' ')
@@ -37,7 +17,7 @@ std::string_view withoutBlanksAround(std::string_view text) {
 }
 
 bool fieldsStandForLine(const FieldSet& fields, std::string_view line) {
-    auto texts = quotedFields(line);
+    auto texts = pc::quotedFields<6>(line);
     if (!texts) return false;
     for (std::size_t i = 0; i < allFields.size(); ++i) {
         const Field field = allFields[i];

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "pc/quoted_fields.h"
+
 namespace corvella {
 
 namespace {
@@ -18,21 +20,10 @@ std::string_view withoutTrailingBlanks(std::string_view text) {
 } // namespace
 
 std::optional<UserWaypointEntry> parseUserWaypointLine(std::string_view line) {
-    std::array<std::string, 6> fields;
-    std::size_t at = 0;
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (i > 0) {
-            if (at >= line.size() || line[at] != ',') return std::nullopt;
-            ++at;
-        }
-        if (at >= line.size() || line[at] != '"') return std::nullopt;
-        std::size_t close = line.find('"', at + 1);
-        if (close == std::string_view::npos) return std::nullopt;
-        fields[i] = std::string(line.substr(at + 1, close - at - 1));
-        at = close + 1;
-    }
-    if (at != line.size()) return std::nullopt;
-    return UserWaypointEntry{fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]};
+    auto fields = pc::quotedFields<6>(line);
+    if (!fields) return std::nullopt;
+    auto field = [&](std::size_t i) { return std::string((*fields)[i]); };
+    return UserWaypointEntry{field(0), field(1), field(2), field(3), field(4), field(5)};
 }
 
 std::optional<UserWaypointEntry> searchUserFile(const pc::Disk& disk, std::string_view key) {
