@@ -1,7 +1,5 @@
 #include "corvella/waypoints/user_data_file.h"
 
-#include <array>
-
 #include "pc/quoted_fields.h"
 
 namespace corvella {
