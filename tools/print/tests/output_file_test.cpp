@@ -2,6 +2,7 @@
 // and no temporary file is left, a failure is reported, and a finished write replaces it.
 #include "output_file.h"
 
+#include "pc/tests/read_only_folder.h"
 #include "pc/tests/temp_folder.h"
 #include "pc/tests/write_faults.h"
 
@@ -89,6 +90,20 @@ TEST(OutputFile, AFolderOrAMissingFolderIsAFailureThatLeavesNothing) {
               std::errc::no_such_file_or_directory);
     EXPECT_EQ(pc::testing::namesIn(folder.path()), std::vector<std::string>{"sub"});
     EXPECT_TRUE(pc::testing::namesIn(folder / "sub").empty());
+}
+
+TEST(OutputFile, AReadOnlyFolderIsAFailureThatKeepsTheFormerFile) {
+    TempFolder folder;
+    const std::string target = (folder / "plan.pdf").string();
+    pc::testing::writeBytes(target, "former");
+    std::error_code written;
+    {
+        pc::testing::ReadOnlyFolder readOnly(folder.path());
+        written = writeOutput(target, "new");
+    }
+    EXPECT_EQ(written, std::errc::permission_denied);
+    EXPECT_EQ(pc::testing::contentOf(target), "former");
+    EXPECT_EQ(pc::testing::namesIn(folder.path()), std::vector<std::string>{"plan.pdf"});
 }
 
 } // namespace
