@@ -166,7 +166,7 @@ Screen flightPlan(pc::Machine& machine, ProgramState& state) {
 
 Screen makeFlightPlan(pc::Machine& machine, ProgramState& state) {
     TableWinds winds(state.windTable);
-    computeFlightPlan(machine.console, state, &winds);
+    computeFlightPlan(machine.console, state, winds);
     machine.console.clear();
     ScreenTable table(machine.console);
     writeFlightPlanTable(table, state);

@@ -5,7 +5,7 @@
 
 namespace corvella {
 
-void computeFlightPlan(pc::Console& console, ProgramState& state, WindStages* winds) {
+void computeFlightPlan(pc::Console& console, ProgramState& state, WindStages& winds) {
     FlightPlan& plan = state.flightPlan;
     const Route& route = state.route;
     const int legCount = route.count - 1;
@@ -23,16 +23,16 @@ void computeFlightPlan(pc::Console& console, ProgramState& state, WindStages* wi
     console.printLine("Assembling Flight Plan data...");
 
     computeLegGeometry(plan, legCount);
-    if (windToggleOn && winds != nullptr)
+    if (windToggleOn)
         for (int k = 1; k <= route.count; ++k)
-            winds->matchWinds(plan, route, k);
+            winds.matchWinds(plan, route, k);
 
-    if (plan.windsMatched && winds != nullptr)
-        winds->integrateWinds(console, plan, route, state.planFigures);
+    if (plan.windsMatched)
+        winds.integrateWinds(console, plan, route, state.planFigures);
     else
         computeZeroWindSpeeds(plan, legCount, state.planFigures);
 
-    if (windToggleOn && !plan.windsMatched && winds != nullptr) winds->warnNoWinds(console);
+    if (windToggleOn && !plan.windsMatched) winds.warnNoWinds(console);
 }
 
 } // namespace corvella

@@ -10,7 +10,6 @@ namespace corvella {
 // Rebuilds state.flightPlan from its converted positions: climb minutes, "Assembling Flight
 // Plan data...", leg geometry (with wind matching when the wind toggle is ON), the ground
 // speeds with or without winds, and the caution when the toggle is ON and no wind matched.
-// Without wind stages (winds == nullptr) every plan is flown without wind.
-void computeFlightPlan(pc::Console& console, ProgramState& state, WindStages* winds);
+void computeFlightPlan(pc::Console& console, ProgramState& state, WindStages& winds);
 
 } // namespace corvella

@@ -66,7 +66,7 @@ TEST(FlightPlanFigures, AgreeWithTheReferenceComputation) {
         machine.run([&](pc::Machine& m) {
             convertPositions(state.flightPlan, state.route);
             TableWinds winds(state.windTable);
-            computeFlightPlan(m.console, state, &winds);
+            computeFlightPlan(m.console, state, winds);
             ASSERT_TRUE(printFlightPlan(m.printer, state));
         });
         const FlightPlan& plan = state.flightPlan;

@@ -65,7 +65,7 @@ TEST(PlanComputation, WindToggleOffFliesWithoutWinds) {
     ProgramState state = twoLegState("OFF");
     RecordingWinds winds({1});
     pc::testing::ScriptedMachine pc;
-    computeFlightPlan(pc.console, state, &winds);
+    computeFlightPlan(pc.console, state, winds);
     EXPECT_TRUE(winds.calls.empty());
     EXPECT_FALSE(state.flightPlan.windsMatched);
     EXPECT_EQ(state.flightPlan.legs[1].groundSpeed, 118);
@@ -76,7 +76,7 @@ TEST(PlanComputation, MatchedWindsAreIntegratedAfterTheLegPass) {
     ProgramState state = twoLegState("ON");
     RecordingWinds winds({2});
     pc::testing::ScriptedMachine pc;
-    computeFlightPlan(pc.console, state, &winds);
+    computeFlightPlan(pc.console, state, winds);
     EXPECT_EQ(winds.calls,
               (std::vector<std::string>{"match 1", "match 2", "match 3", "integrate"}));
     EXPECT_NEAR(winds.distanceSeen, 60, 0.001f); // the geometry is there before the winds
@@ -88,7 +88,7 @@ TEST(PlanComputation, NoMatchedWindWarnsBeforeTheTable) {
     ProgramState state = twoLegState("ON");
     RecordingWinds winds({});
     pc::testing::ScriptedMachine pc;
-    computeFlightPlan(pc.console, state, &winds);
+    computeFlightPlan(pc.console, state, winds);
     EXPECT_EQ(winds.calls, (std::vector<std::string>{"match 1", "match 2", "match 3", "warn"}));
     EXPECT_EQ(winds.screenAtWarning,
               (std::vector<std::string>{"", "Assembling Flight Plan data..."}));
@@ -99,10 +99,10 @@ TEST(PlanComputation, EveryComputationStartsAfresh) {
     ProgramState state = twoLegState("ON");
     RecordingWinds matching({1});
     pc::testing::ScriptedMachine pc;
-    computeFlightPlan(pc.console, state, &matching);
+    computeFlightPlan(pc.console, state, matching);
     state.flightPlan.legs[1].noSolution = true;
     state.flags.windToggle = "OFF";
-    computeFlightPlan(pc.console, state, &matching);
+    computeFlightPlan(pc.console, state, matching);
     EXPECT_FALSE(state.flightPlan.windsMatched);
     EXPECT_EQ(state.flightPlan.fixWindSpeed[1], 0);
     EXPECT_FALSE(state.flightPlan.legs[1].noSolution);

@@ -117,7 +117,7 @@ TEST(TableWinds, WindsOfThePlanComputation) {
         pc::testing::ScriptedMachine pc;
         pc.type("\r"); // for the caution when nothing matched
         TableWinds winds(state.windTable);
-        computeFlightPlan(pc.console, state, &winds);
+        computeFlightPlan(pc.console, state, winds);
 
         const FlightPlan& plan = state.flightPlan;
         EXPECT_EQ(plan.windsMatched, c.matched) << c.name;
@@ -145,7 +145,7 @@ TEST(TableWinds, IntegrationAndCautionLines) {
     convertPositions(state.flightPlan, state.route);
     pc::testing::ScriptedMachine pc;
     TableWinds winds(state.windTable);
-    computeFlightPlan(pc.console, state, &winds);
+    computeFlightPlan(pc.console, state, winds);
     EXPECT_EQ(pc.rows(1, 5), (std::vector<std::string>{
                                  "",
                                  "Assembling Flight Plan data...",
@@ -158,7 +158,7 @@ TEST(TableWinds, IntegrationAndCautionLines) {
     pc::testing::ScriptedMachine unmatched;
     unmatched.type("\r");
     EXPECT_EQ(unmatched.run(
-                  [&](pc::Machine& machine) { computeFlightPlan(machine.console, state, &winds); }),
+                  [&](pc::Machine& machine) { computeFlightPlan(machine.console, state, winds); }),
               0);
     EXPECT_EQ(unmatched.trimmedRow(5), "CAUTION: NO WINDS were found for waypoints entered...");
     EXPECT_EQ(unmatched.backend.bells, 1);

@@ -60,7 +60,7 @@ void runCase(Case& c) {
     machine.run([&](pc::Machine& m) {
         convertPositions(state.flightPlan, state.route);
         TableWinds winds(state.windTable);
-        computeFlightPlan(m.console, state, &winds);
+        computeFlightPlan(m.console, state, winds);
         printFlightPlan(m.printer, state);
     });
     const FlightPlan& plan = state.flightPlan;
