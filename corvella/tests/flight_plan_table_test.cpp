@@ -98,7 +98,8 @@ TEST(FlightPlanTable, TenLegPlanPausesAfterLegNine) {
     FlightPlanRun finished;
     finished.key('x');
     EXPECT_EQ(finished.start(state), -1);
-    // Four rows scrolled off the top: the blanked pause row, leg 10 and the totals followed.
+    // Three rows scrolled off the top: leg 10, its elevation line and the totals followed
+    // the blanked pause row.
     EXPECT_EQ(finished.trimmedRow(1), "");
     EXPECT_EQ(finished.trimmedRow(2), " P01  -----               OFF______       53.0     00000");
     EXPECT_EQ(finished.trimmedRow(20), legs[8]);
