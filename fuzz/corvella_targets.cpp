@@ -82,7 +82,7 @@ int helpViewer(const std::uint8_t* data, std::size_t size) {
     machine.backend.script.push_back({pc::testing::ScriptedBackend::Step::key,
                                       pc::Key::single('x'), static_cast<long>(2 * size + 3)});
     try {
-        corvella::runHelpViewer(machine.machine);
+        corvella::showHelp(machine.machine);
     } catch (const pc::testing::ScriptEnded&) {
         std::abort(); // the viewer asked for more keys than its file has pages and lines
     }

@@ -236,15 +236,6 @@ std::error_code Disk::removeFile(std::string_view name) const {
     return {};
 }
 
-std::error_code Disk::renameFile(std::string_view from, std::string_view to) const {
-    auto source = find(from);
-    if (!source) return std::make_error_code(std::errc::no_such_file_or_directory);
-    auto target = pathForWriting(to);
-    if (!target) return std::make_error_code(std::errc::invalid_argument);
-    if (::rename(source->c_str(), target->c_str()) != 0) return lastError();
-    return {};
-}
-
 std::vector<DirectoryEntry> Disk::list(std::string_view pattern) const {
     auto wanted = splitName(pattern);
     std::vector<DirectoryEntry> entries;

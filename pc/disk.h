@@ -51,7 +51,6 @@ class Disk {
     // there complete: a temporary file is written, flushed, and renamed over the old one.
     std::error_code replaceFile(std::string_view name, std::string_view content) const;
     std::error_code removeFile(std::string_view name) const;
-    std::error_code renameFile(std::string_view from, std::string_view to) const;
 
     // Entries of the current directory matching a pattern such as "*.APL", in ascending
     // order of their listed names.

@@ -38,7 +38,7 @@ void drawBottomLine(pc::Console& console) {
 
 } // namespace
 
-void runHelpViewer(pc::Machine& machine) {
+void showHelp(pc::Machine& machine) {
     pc::Console& console = machine.console;
     console.clear();
     pc::TextLineReader reader;

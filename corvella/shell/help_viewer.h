@@ -6,6 +6,6 @@
 
 namespace corvella {
 
-void runHelpViewer(pc::Machine& machine);
+void showHelp(pc::Machine& machine);
 
 } // namespace corvella

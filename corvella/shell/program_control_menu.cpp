@@ -67,7 +67,7 @@ Screen programControlMenu(pc::Machine& machine, ProgramState& state) {
         for (const ToggleRow& row : toggleRows)
             if (key.is(row.key)) flipToggle(state.flags.*row.toggle);
         addWaitingWaypointsWhenWriteIsOn(machine, state);
-        if (key.is('H')) runHelpViewer(machine);
+        if (key.is('H')) showHelp(machine);
         if (key.is('R')) return Screen::restart;
         if (key.is('Q') || key.is('q') || key.is(pc::keys::ctrlQ)) {
             confirmQuit(machine);

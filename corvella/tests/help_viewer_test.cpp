@@ -22,7 +22,7 @@ struct HelpRun : pc::testing::ScriptedMachine {
     int open(int times = 1) {
         return run([times](pc::Machine& machine) {
             for (int i = 0; i < times; ++i)
-                corvella::runHelpViewer(machine);
+                corvella::showHelp(machine);
         });
     }
     std::vector<std::string> rowsOf(const pc::Page& page, int first, int last) const {

@@ -192,15 +192,13 @@ TEST_F(DiskTest, ReadsFilesAsRawBytes) {
     EXPECT_FALSE(disk.readFile("DIR.DAT").has_value());
 }
 
-TEST_F(DiskTest, RemovesAndRenamesByPcNames) {
+TEST_F(DiskTest, RemovesByPcNames) {
     writeBytes(here / "yourdata.dat", "data");
     writeBytes(here / "COPY", "copy");
-    EXPECT_FALSE(disk.renameFile("YOURDATA.DAT", "YOURDATA.OLD"));
     EXPECT_FALSE(disk.removeFile("copy"));
     EXPECT_TRUE(disk.removeFile("copy"));
-    EXPECT_TRUE(disk.renameFile("../x", "Y"));
-    EXPECT_EQ(entriesOf(here.path()), (std::vector<std::string>{"YOURDATA.OLD"}));
-    EXPECT_EQ(readBytes(here / "YOURDATA.OLD"), "data");
+    EXPECT_TRUE(disk.removeFile("../yourdata.dat"));
+    EXPECT_EQ(entriesOf(here.path()), (std::vector<std::string>{"yourdata.dat"}));
 }
 
 TEST(TextLineReader, SplitsLinesByThePcRules) {
