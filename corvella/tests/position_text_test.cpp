@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "corvella/flightplan/leg_geometry.h"
 #include "corvella/waypoints/position_text.h"
 
 namespace corvella {
@@ -24,7 +25,7 @@ TEST(PositionText, DegreesAsTheFlightPlanReadsThem) {
         {"", 0.0f},
     };
     for (auto [text, degrees] : cases)
-        EXPECT_FLOAT_EQ(degreesOfPositionText(text), degrees) << '"' << text << '"';
+        EXPECT_FLOAT_EQ(toDecimalDegrees(text), degrees) << '"' << text << '"';
 }
 
 TEST(PositionText, TypedPositionsMustBeDegreesAndMinutesInRange) {

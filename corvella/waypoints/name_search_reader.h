@@ -30,7 +30,6 @@ class NameSearchReader {
     NameSearchReader();
 
     bool open(const std::filesystem::path& path);
-    void close() { file_.close(); }
     // The text is compared exactly; it holds no CR and no LF (a typed line never does).
     void setSearchText(std::string text) { searchText_ = std::move(text); }
 

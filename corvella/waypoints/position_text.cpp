@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "pc/numbers.h"
+#include "corvella/flightplan/leg_geometry.h"
 
 namespace corvella {
 
@@ -45,22 +45,12 @@ double meridionalPart(double latitude) {
 
 } // namespace
 
-float degreesOfPositionText(std::string_view text) {
-    float whole = std::trunc(pc::numericValue(text));
-    std::string_view minutesPart = text;
-    if (!minutesPart.empty() && minutesPart.back() == ' ') minutesPart = minutesPart.substr(0, 6);
-    if (minutesPart.size() < 3) return whole;
-    float minutes = pc::numericValue(minutesPart.substr(minutesPart.size() - 3, 2));
-    float tenths = pc::numericValue(minutesPart.substr(minutesPart.size() - 1));
-    return whole + minutes / 60 + tenths / 600;
-}
-
 bool isLatitudeText(std::string_view text) {
-    return isDegreesMinutesText(text) && degreesOfPositionText(text) < 90;
+    return isDegreesMinutesText(text) && toDecimalDegrees(text) < 90;
 }
 
 bool isLongitudeText(std::string_view text) {
-    return isDegreesMinutesText(text) && degreesOfPositionText(text) <= 180;
+    return isDegreesMinutesText(text) && toDecimalDegrees(text) <= 180;
 }
 
 std::string formatDegreesMinutes(double degrees) {
@@ -86,8 +76,8 @@ std::optional<LatLonTexts> positionFromDirectionDistance(const Waypoint& previou
     // logarithms times a tangent of several hundred, which 32-bit arithmetic gets wrong by
     // most of a minute.
     double radians = course / degreesPerRadian;
-    double lat1 = degreesOfPositionText(previous.latText);
-    double lon1 = degreesOfPositionText(previous.lonText);
+    double lat1 = toDecimalDegrees(previous.latText);
+    double lon1 = toDecimalDegrees(previous.lonText);
     double lat2 = lat1 + std::cos(radians) * distance / 60;
     if (!std::isfinite(lat2) || lat2 < 0 || lat2 >= 90) return std::nullopt;
     double meridional = 180 * (meridionalPart(lat2) - meridionalPart(lat1));
@@ -95,7 +85,7 @@ std::optional<LatLonTexts> positionFromDirectionDistance(const Waypoint& previou
     if (!std::isfinite(lon2) || lon2 < 0 || lon2 > 180) return std::nullopt;
     LatLonTexts texts{formatDegreesMinutes(lat2), formatDegreesMinutes(lon2)};
     // Rounding to tenths of a minute may reach 90 degrees or pass 180.
-    if (degreesOfPositionText(texts.latText) >= 90 || degreesOfPositionText(texts.lonText) > 180)
+    if (toDecimalDegrees(texts.latText) >= 90 || toDecimalDegrees(texts.lonText) > 180)
         return std::nullopt;
     return texts;
 }

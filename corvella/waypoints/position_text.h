@@ -10,12 +10,6 @@
 
 namespace corvella {
 
-// Decimal degrees of a position text, as the flight plan reads it: the whole degrees of the
-// text's numeric value, the minutes from the two characters before the last, the tenths from
-// the last; a text ending in a blank gives its minutes and tenths from its first six
-// characters.
-float degreesOfPositionText(std::string_view text);
-
 // A typed latitude or longitude the planner can compute with: digits, a point, three digits;
 // minutes below 60; a latitude below 90 and a longitude up to 180 degrees.
 bool isLatitudeText(std::string_view text);
