@@ -24,8 +24,9 @@ std::size_t pointedPositionWidth(std::string_view text) {
     return 0;
 }
 
-std::string withZeros(const std::string& position, std::size_t width) {
-    return (position + "000").substr(0, width);
+// The position up to its first blank, as trimming would keep it, with zeros up to its width.
+std::string withZeros(std::string_view position, std::size_t width) {
+    return (std::string(position.substr(0, valueLength(position))) + "000").substr(0, width);
 }
 
 } // namespace
