@@ -24,9 +24,8 @@ std::size_t pointedPositionWidth(std::string_view text) {
     return 0;
 }
 
-// The position up to its first blank, as trimming would keep it, with zeros up to its width.
-std::string withZeros(std::string_view position, std::size_t width) {
-    return (std::string(position.substr(0, valueLength(position))) + "000").substr(0, width);
+std::string withZeros(const std::string& position, std::size_t width) {
+    return (position + "000").substr(0, width);
 }
 
 } // namespace
@@ -91,6 +90,7 @@ std::string withoutPlusSign(std::string_view variation) {
 }
 
 void completeTypedFields(FieldSet& fields) {
+    trimFields(fields);
     fields.latitude = withZeros(fields.latitude, 6);
     fields.longitude = withZeros(fields.longitude, pointedPositionWidth(fields.longitude));
     if (fields.variation.empty()) fields.variation = "0";
