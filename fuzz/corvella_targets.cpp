@@ -15,11 +15,6 @@ namespace fuzz {
 
 namespace {
 
-const pc::Disk& scratchDisk() {
-    static const pc::Disk disk(scratchFolder(), scratchFolder());
-    return disk;
-}
-
 // A search key of 1 to 4 bytes taken from the front of the input, the rest being the file.
 std::string takeKey(const std::uint8_t*& data, std::size_t& size) {
     if (size == 0) return "A";

@@ -43,8 +43,7 @@ int userFileAppend(const std::uint8_t* data, std::size_t size) {
     require(content.ends_with(corvella::appendedUserFileLine(added) + "\r\n"));
     scratchFile("YOURDATA.DAT", reinterpret_cast<const std::uint8_t*>(content.data()),
                 content.size());
-    static const pc::Disk disk(scratchFolder(), scratchFolder());
-    auto found = corvella::searchUserFile(disk, "QQZZ");
+    auto found = corvella::searchUserFile(scratchDisk(), "QQZZ");
     require(found.has_value());
     return 0;
 }

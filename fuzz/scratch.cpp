@@ -36,6 +36,11 @@ const fs::path& scratchFolder() {
     return folder.path;
 }
 
+const pc::Disk& scratchDisk() {
+    static const pc::Disk disk(scratchFolder(), scratchFolder());
+    return disk;
+}
+
 fs::path scratchFile(std::string_view name, const std::uint8_t* data, std::size_t size) {
     fs::path path = scratchFolder() / std::string(name);
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);

@@ -8,9 +8,14 @@
 #include <filesystem>
 #include <string_view>
 
+#include "pc/disk.h"
+
 namespace fuzz {
 
 const std::filesystem::path& scratchFolder();
+
+// A disk whose current folder and drive B: are both the scratch folder.
+const pc::Disk& scratchDisk();
 
 // Replaces the file of that name in the scratch folder by the bytes; returns its path.
 std::filesystem::path scratchFile(std::string_view name, const std::uint8_t* data,

@@ -18,7 +18,6 @@ void addEntry(Editor& editor) {
     console.print("Add entries to bottom of list? (Y/N)");
     if (!isYes(console.waitAnyKey())) return;
     completeTypedFields(fields);
-    trimFields(fields);
     editor.list.entries.push_back(Entry{fields, std::nullopt});
 }
 

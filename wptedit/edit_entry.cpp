@@ -53,7 +53,6 @@ void editEntry(Editor& editor) {
     console.showCursor(false);
     if (!isYes(answer)) return;
     completeTypedFields(fields);
-    trimFields(fields);
     editor.list.entries[number - 1] = Entry{fields, std::nullopt};
 }
 

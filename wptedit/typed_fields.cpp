@@ -90,6 +90,7 @@ std::string withoutPlusSign(std::string_view variation) {
 }
 
 void completeTypedFields(FieldSet& fields) {
+    trimFields(fields);
     fields.latitude = withZeros(fields.latitude, 6);
     fields.longitude = withZeros(fields.longitude, pointedPositionWidth(fields.longitude));
     if (fields.variation.empty()) fields.variation = "0";

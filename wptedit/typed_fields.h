@@ -32,9 +32,9 @@ TypedField checkTypedField(Field field, std::string_view stored);
 // The variation as stored once accepted: without a leading "+".
 std::string withoutPlusSign(std::string_view variation);
 
-// Completes typed positions to DD.MMd: the latitude and the longitude get zeros up to their
-// three decimals, an empty variation becomes 0 and an empty frequency "-----". The checks above
-// make sure that no digit is cut.
+// Trims the typed fields (Edit asks them all untrimmed) and completes them: the latitude and
+// the longitude get zeros up to their three decimals (DD.MMd), an empty variation becomes 0
+// and an empty frequency "-----". The checks above make sure that no digit is cut.
 void completeTypedFields(FieldSet& fields);
 
 // A typed line number: its first 3 characters read as a whole number; any other text is 0.

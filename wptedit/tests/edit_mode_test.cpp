@@ -207,6 +207,19 @@ TEST(Edit, OverwritesTheChosenEntry) {
     EXPECT_EQ(pc.backend.bells, 0);
 }
 
+// Edit asks the fields untrimmed: a value typed with a blank and more after it is completed
+// from the part before the blank, as Add completes it.
+TEST(Edit, AValueEndedByABlankIsCompletedAsAddCompletesIt) {
+    EditorHarness pc;
+    pc.withIdentifiers({"A"});
+    inEditMode(pc).key('E').type("1\rNEW\r41.2 5\r73.5 \r+ \r\r\r").key('y');
+    pc.key('E').key('W').key('Y');
+    EXPECT_EQ(pc.runEditor(), 0);
+    EXPECT_EQ(pc.userFile(), R"("NEW  ","41.200"," 73.500","  0","-----","    ")"
+                             "\r\n" +
+                                 endOfData);
+}
+
 TEST(Edit, ZeroOrAnAnswerOtherThanYesChangesNothing) {
     const char* scripts[] = {"0\r", "\r", "1\r0\r", "1\rNEW\r41.2\r73.5\r\r\r\rn"};
     for (const char* script : scripts) {

@@ -85,6 +85,7 @@ TEST(CompleteTypedFields, FillsPositionsToThreeDecimalsAndTheEmptyValues) {
         {fields("41.23", "104.25", "15", "112.5"), fields("41.230", "104.250", "15", "112.5")},
         {fields("41.230", "104.250", "-5", "1"), fields("41.230", "104.250", "-5", "1")},
         {fields("41.", "104.", "0", "-----"), fields("41.000", "104.000", "0", "-----")},
+        {fields("41.2 5", "73.5 x", "", ""), fields("41.200", "73.500", "0", "-----")},
     };
     for (const Case& c : cases) {
         FieldSet result = c.typed;

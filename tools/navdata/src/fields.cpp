@@ -56,7 +56,11 @@ double parseDecimal(const std::string& text, const char* what) {
                         ? allDigits(text, start, text.size())
                         : allDigits(text, start, point) && allDigits(text, point + 1, text.size());
     if (!ok) throw Refusal(std::string(what) + " \"" + text + "\" is not a decimal number");
-    return std::stod(text);
+    try {
+        return std::stod(text);
+    } catch (const std::out_of_range&) {
+        throw Refusal(std::string(what) + " \"" + text + "\" is out of range");
+    }
 }
 
 int parseInteger(const std::string& text, const char* what) {

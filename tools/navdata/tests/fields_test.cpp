@@ -121,6 +121,9 @@ TEST(Fields, StrictNumbers) {
     for (const char* bad :
          {"", "-", "4.", ".5", " 42", "42 ", "1e3", "inf", "nan", "0x1A", "+5", "4,2"})
         EXPECT_THROW(parseDecimal(bad, "value"), Refusal) << bad;
+    // So many digits that no double holds the value: a refusal like any other bad number.
+    for (const std::string& huge : {std::string(400, '9'), "0." + std::string(400, '0') + "1"})
+        EXPECT_THROW(parseDecimal(huge, "value"), Refusal) << huge;
     EXPECT_DOUBLE_EQ(parseDecimal("-73.5", "value"), -73.5);
     for (const char* bad : {"", "1.0", "12a", "-", "9999999"})
         EXPECT_THROW(parseInteger(bad, "value"), Refusal) << bad;
