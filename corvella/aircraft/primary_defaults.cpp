@@ -20,8 +20,7 @@ std::string_view blockFuelTemplate(float pounds) {
                : " <E> FUELonBOARD = ###.#/ #### (Gal/Lbs)   ...Fuel at blocks";
 }
 
-// The sentence of the fuel unit, from the cursor on (row 6 unless a long airplane name has
-// pushed the heading down a row).
+// The sentence of the fuel unit, from the cursor on.
 void printFuelUnitSentence(pc::Console& console, const PlannerFlags& flags) {
     console.print("       Enter all speeds in KNOTS, fuel in ");
     console.print(flags.fuelUnitWord());
@@ -63,7 +62,9 @@ void drawFigures(pc::Console& console, const PerformanceFigures& f, float densit
          descent * density);
 }
 
-void drawScreen(pc::Console& console, ProgramState& state) {
+// Draws the whole screen and returns the row of the fuel unit sentence: row 6, or row 7 when a
+// long airplane name has pushed the heading down a row.
+int drawScreen(pc::Console& console, ProgramState& state) {
     console.clear();
     console.printLine("                      ╔═════════════════════════╗"_cp);
     console.print("  ");
@@ -77,6 +78,7 @@ void drawScreen(pc::Console& console, ProgramState& state) {
     console.printLine(" <L>ist files         ╚═════════════════════════╝"_cp);
     console.printLine("                   Use UPPERcase for ALL menu choices");
     console.printLine("            <ESC>ape normally returns program to this screen ");
+    int fuelSentenceRow = console.row();
     printFuelUnitSentence(console, state.flags);
     console.lineEnd();
     console.lineEnd();
@@ -90,6 +92,7 @@ void drawScreen(pc::Console& console, ProgramState& state) {
         {ControlKey::density, ControlKey::fuel, ControlKey::quit, ControlKey::wind});
     drawControlKeyBar(console, state.controlKeyBar);
     printPrompt(console);
+    return fuelSentenceRow;
 }
 
 void blankRow(pc::Console& console, int row) {
@@ -97,7 +100,7 @@ void blankRow(pc::Console& console, int row) {
     console.blank(78);
 }
 
-void switchFuelUnit(pc::Console& console, PlannerFlags& flags) {
+void switchFuelUnit(pc::Console& console, PlannerFlags& flags, int fuelSentenceRow) {
     flags.fuelInPounds = !flags.fuelInPounds;
     console.locate(23, 1);
     console.print("Enter all fuel in ");
@@ -105,7 +108,7 @@ void switchFuelUnit(pc::Console& console, PlannerFlags& flags) {
     console.print(", fuel on FLIGHT PLAN will be displayed in ");
     console.print(flags.fuelUnitWord());
     console.lineEnd();
-    console.locate(6, 1);
+    console.locate(fuelSentenceRow, 1);
     printFuelUnitSentence(console, flags);
     console.locate(24, 1);
     console.print("...any key to continue");
@@ -131,7 +134,7 @@ void changeFuelDensity(pc::Console& console, PlannerFlags& flags) {
 
 Screen showPrimaryDefaults(pc::Machine& machine, ProgramState& state) {
     pc::Console& console = machine.console;
-    drawScreen(console, state);
+    int fuelSentenceRow = drawScreen(console, state);
     pc::Key key = console.waitAnyKey();
     for (;;) {
         if (key.is('Q') || key.is('q') || key.is(pc::keys::ctrlQ)) {
@@ -146,7 +149,7 @@ Screen showPrimaryDefaults(pc::Machine& machine, ProgramState& state) {
             key = console.waitAnyKey();
             continue;
         } else if (key.is(pc::keys::ctrlF)) {
-            switchFuelUnit(console, state.flags);
+            switchFuelUnit(console, state.flags, fuelSentenceRow);
             printPrompt(console);
             key = console.waitAnyKey();
             continue;
@@ -174,7 +177,7 @@ Screen showPrimaryDefaults(pc::Machine& machine, ProgramState& state) {
         blankRow(console, 23);
         blankRow(console, 24);
         state.planFigures = state.presentAirplane.figures;
-        drawScreen(console, state);
+        fuelSentenceRow = drawScreen(console, state);
         key = console.waitAnyKey();
     }
 }
