@@ -103,11 +103,7 @@ void blankRow(pc::Console& console, int row) {
 void switchFuelUnit(pc::Console& console, PlannerFlags& flags, int fuelSentenceRow) {
     flags.fuelInPounds = !flags.fuelInPounds;
     console.locate(23, 1);
-    console.print("Enter all fuel in ");
-    console.print(flags.fuelUnitWord());
-    console.print(", fuel on FLIGHT PLAN will be displayed in ");
-    console.print(flags.fuelUnitWord());
-    console.lineEnd();
+    console.printLine(flags.fuelUnitMessage());
     console.locate(fuelSentenceRow, 1);
     printFuelUnitSentence(console, flags);
     console.locate(24, 1);

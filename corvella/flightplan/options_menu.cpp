@@ -140,10 +140,7 @@ void switchFuelUnit(pc::Console& console, ProgramState& state) {
     openMessageArea(console, state);
     PlannerFlags& flags = state.flags;
     flags.fuelInPounds = !flags.fuelInPounds;
-    console.print("Enter all fuel in ");
-    console.print(flags.fuelUnitWord());
-    console.print(", fuel on FLIGHT PLAN will be displayed in ");
-    console.printLine(flags.fuelUnitWord());
+    console.printLine(flags.fuelUnitMessage());
     console.print("...any key to continue");
     console.waitAnyKey();
     drawEmptyMessageArea(console);

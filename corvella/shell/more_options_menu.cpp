@@ -113,8 +113,7 @@ void changeFuelDensity(pc::Console& console, PlannerFlags& flags) {
 
 void switchFuelUnit(pc::Console& console, PlannerFlags& flags) {
     flags.fuelInPounds = !flags.fuelInPounds;
-    showMessage(console, std::string("Enter all fuel in ") + flags.fuelUnitWord() +
-                             ", fuel on FLIGHT PLAN will be displayed in " + flags.fuelUnitWord());
+    showMessage(console, flags.fuelUnitMessage());
     console.lineEnd();
     pause(console);
 }
