@@ -64,7 +64,7 @@ std::string_view oldFigureTemplate(Figure figure, const PerformanceFigures& figu
     case Figure::rateOfDescent:
         return "Old RATEofDSCNT = ####  Fpm";
     case Figure::blockFuel:
-        return figures.blockFuel * fuelDensity <= 999.49f
+        return figures.blockFuel * fuelDensity <= largestTenthsPounds
                    ? "Old FUELonBOARD = ###.#/###.#  Gal/Lbs"
                    : "Old FUELonBOARD = ###.#/ ####  Gal/Lbs";
     case Figure::fuelTaxi:

@@ -21,6 +21,9 @@ struct FigureDialogLayout {
     int hintColumn = 44;
 };
 
+// Fuel on board above this many pounds is shown in whole pounds, in four positions.
+constexpr float largestTenthsPounds = 999.49f;
+
 // The two values an old-value template of the figure shows (the second may be unused).
 struct FigureValues {
     float first = 0;

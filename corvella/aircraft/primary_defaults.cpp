@@ -11,9 +11,6 @@ using namespace pc::literals;
 
 namespace {
 
-// Pounds from this value up are shown as whole pounds in four positions.
-constexpr float largestTenthsPounds = 999.49f;
-
 std::string_view blockFuelTemplate(float pounds) {
     return pounds <= largestTenthsPounds
                ? " <E> FUELonBOARD = ###.#/###.# (Gal/Lbs)   ...Fuel at blocks"

@@ -20,8 +20,6 @@ using namespace pc::literals;
 
 namespace {
 
-// Above this many pounds the fuel on board is shown in four whole-pound positions.
-constexpr float largestTenthsPounds = 999.49f;
 // The largest cruise altitude the menu's five-digit field can show.
 constexpr float highestCruiseAltitude = 99999;
 
