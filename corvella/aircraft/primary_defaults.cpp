@@ -11,11 +11,20 @@ using namespace pc::literals;
 
 namespace {
 
-std::string_view blockFuelTemplate(float pounds) {
-    return pounds <= largestTenthsPounds
-               ? " <E> FUELonBOARD = ###.#/###.# (Gal/Lbs)   ...Fuel at blocks"
-               : " <E> FUELonBOARD = ###.#/ #### (Gal/Lbs)   ...Fuel at blocks";
-}
+// The rows of the nine figures; FUELonBOARD above 999.49 pounds takes the whole-pound row.
+constexpr std::string_view figureRows[] = {
+    " <A> TAS   CLIMB = ###.#/###.# (Kts/Mph)   ...Average value for climb",
+    " <B> TAS  CRUISE = ###.#/###.# (Kts/Mph)   ...Value for planned altitude",
+    " <C> RATEofCLIMB =####         (Fpm)       ...Average value for climb",
+    " <D> RATEofDSCNT =####         (Fpm)       ...Average value for descent",
+    " <E> FUELonBOARD = ###.#/###.# (Gal/Lbs)   ...Fuel at blocks",
+    " <F> FUEL   TAXI =  ##.#/###.# (Gal/Lbs)   ...Fuel used for taxi only",
+    " <G> BURN  CLIMB = ###.#/###.# (Gph/Pph)   ...Average value for climb",
+    " <H> BURN CRUISE = ###.#/###.# (Gph/Pph)   ...Value for planned altitude",
+    " <I> BURN  DSCNT = ###.#/###.# (Gph/Pph)   ...For descent @ cruise speed",
+};
+constexpr std::string_view wholePoundsBlockFuelRow =
+    " <E> FUELonBOARD = ###.#/ #### (Gal/Lbs)   ...Fuel at blocks";
 
 // The sentence of the fuel unit, from the cursor on.
 void printFuelUnitSentence(pc::Console& console, const PlannerFlags& flags) {
@@ -32,31 +41,17 @@ void printPrompt(pc::Console& console) {
     console.cursorLeft();
 }
 
-void drawFigures(pc::Console& console, const PerformanceFigures& f, float density) {
-    auto line = [&](std::string_view pattern, float a, float b) {
-        console.printLine(pc::numericFieldTemplate(pattern, {a, b}));
-    };
-    line(" <A> TAS   CLIMB = ###.#/###.# (Kts/Mph)   ...Average value for climb", f.tasClimb,
-         f.tasClimb * 1.15f);
-    line(" <B> TAS  CRUISE = ###.#/###.# (Kts/Mph)   ...Value for planned altitude", f.tasCruise,
-         f.tasCruise * 1.15f);
-    line(" <C> RATEofCLIMB =####         (Fpm)       ...Average value for climb", f.rateOfClimb, 0);
-    line(" <D> RATEofDSCNT =####         (Fpm)       ...Average value for descent", f.rateOfDescent,
-         0);
-    float pounds = f.blockFuel * density;
-    if (pounds <= largestTenthsPounds)
-        line(blockFuelTemplate(pounds), f.blockFuel, pounds);
-    else
-        line(blockFuelTemplate(pounds), f.blockFuel, pc::roundHalfUp(pounds));
-    line(" <F> FUEL   TAXI =  ##.#/###.# (Gal/Lbs)   ...Fuel used for taxi only", f.fuelTaxi,
-         f.fuelTaxi * density);
-    float climb = f.burnClimb * 60, cruise = f.burnCruise * 60, descent = f.burnDescent * 60;
-    line(" <G> BURN  CLIMB = ###.#/###.# (Gph/Pph)   ...Average value for climb", climb,
-         climb * density);
-    line(" <H> BURN CRUISE = ###.#/###.# (Gph/Pph)   ...Value for planned altitude", cruise,
-         cruise * density);
-    line(" <I> BURN  DSCNT = ###.#/###.# (Gph/Pph)   ...For descent @ cruise speed", descent,
-         descent * density);
+void drawFigures(pc::Console& console, const PerformanceFigures& figures, float density) {
+    for (int i = 0; i < 9; ++i) {
+        auto figure = static_cast<Figure>(i);
+        FigureValues values = figureValues(figures, figure, density);
+        std::string_view row = figureRows[i];
+        if (figure == Figure::blockFuel && values.second > largestTenthsPounds) {
+            row = wholePoundsBlockFuelRow;
+            values.second = pc::roundHalfUp(values.second);
+        }
+        console.printLine(pc::numericFieldTemplate(row, {values.first, values.second}));
+    }
 }
 
 // Draws the whole screen and returns the row of the fuel unit sentence: row 6, or row 7 when a
