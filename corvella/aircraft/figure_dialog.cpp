@@ -20,13 +20,12 @@ bool isBurn(Figure f) {
     return f == Figure::burnClimb || f == Figure::burnCruise || f == Figure::burnDescent;
 }
 
-// Prints the shades the typed value overwrites and steps back over them.
+} // namespace
+
 void shadedEntryField(pc::Console& console, std::string_view pattern) {
     console.print(pattern);
     console.cursorLeft(5);
 }
-
-} // namespace
 
 std::string_view newFigureText(Figure figure) {
     switch (figure) {

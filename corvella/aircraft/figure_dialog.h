@@ -36,6 +36,10 @@ FigureValues figureValues(const PerformanceFigures& figures, Figure figure, floa
 std::string_view oldFigureTemplate(Figure figure, const PerformanceFigures& figures,
                                    float fuelDensity);
 
+// Prints the pattern of shades a typed value overwrites ("▒▒▒▒▒", "▒▒▒▒ " or "      ▒▒▒▒▒")
+// and steps back five columns onto the first of the five places.
+void shadedEntryField(pc::Console& console, std::string_view pattern);
+
 // Runs the dialog and changes the figure unless the typed value comes to 0.
 void changeFigure(pc::Console& console, const PlannerFlags& flags, PerformanceFigures& figures,
                   Figure figure, std::string_view oldTemplate, FigureDialogLayout layout);

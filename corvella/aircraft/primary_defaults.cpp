@@ -111,8 +111,7 @@ void changeFuelDensity(pc::Console& console, PlannerFlags& flags) {
     console.moveToColumn(44);
     console.printLine("...Hit <RET> for no change");
     console.print("Enter new FUEL DENSITY: ");
-    console.print("▒▒▒▒▒"_cp);
-    console.cursorLeft(5);
+    shadedEntryField(console, "▒▒▒▒▒"_cp);
     float typed = pc::enterNumber(console, "");
     // A density of 0 or below would make every pound figure meaningless: it changes nothing.
     if (typed > 0) flags.fuelDensity = typed;

@@ -124,8 +124,8 @@ void changeCruiseAltitude(pc::Console& console, ProgramState& state) {
     float& altitude = state.route.cruiseAltitude;
     console.printLine(pc::numericFieldTemplate("Old CRUISE ALT =#####  Ft", {altitude}));
     console.locate(24, 1);
-    console.print("New CRUISE ALT = ▒▒▒▒▒"_cp);
-    console.cursorLeft(5);
+    console.print("New CRUISE ALT = ");
+    shadedEntryField(console, "▒▒▒▒▒"_cp);
     std::string typed = pc::enterText(console, "");
     if (!typed.empty()) {
         std::optional<float> value = pc::parseNumber(typed);
