@@ -20,13 +20,21 @@ void leaveEmptyRows(pc::Console& console, int count) {
         console.lineEnd();
 }
 
+void printStarBanner(pc::Console& console, std::string_view text, std::string_view name) {
+    const std::string stars(62, '*');
+    console.printLine(stars);
+    console.print(text);
+    console.printGlyphs(name);
+    console.moveToColumn(60);
+    console.printLine("***");
+    console.printLine(stars);
+}
+
 void failFileOperation(std::string_view what, std::string_view name, std::error_code error) {
     throw pc::Failure(std::string(what) + " " + std::string(name) + ": " + error.message());
 }
 
 namespace {
-
-const std::string starRow(62, '*');
 
 void drawEditMode(pc::Console& console, const pc::Disk& disk, ProgramState& state) {
     console.clear();
@@ -167,12 +175,7 @@ void nameStartupFile(pc::Machine& machine, ProgramState& state) {
         return;
     }
     leaveEmptyRows(console, 2);
-    console.printLine(starRow);
-    console.print("***  Setting Start-up file (DEFAULT.DAT) to: ");
-    console.print(name);
-    console.moveToColumn(60);
-    console.printLine("***");
-    console.printLine(starRow);
+    printStarBanner(console, "***  Setting Start-up file (DEFAULT.DAT) to: ", name);
     if (auto error = writeStartupFile(machine.disk, name))
         failFileOperation("Cannot write", "DEFAULT.DAT", error);
     state.startupFileName = name;

@@ -20,6 +20,10 @@ void runEditScreen(pc::Machine& machine, ProgramState& state, std::string_view f
 // Ends the current row unless the cursor stands at its start, then leaves that many rows empty.
 void leaveEmptyRows(pc::Console& console, int count);
 
+// Three rows from the cursor on: a row of stars, the text and the file name closed by "***" at
+// column 60, and a row of stars.
+void printStarBanner(pc::Console& console, std::string_view text, std::string_view name);
+
 // A file that could not be written or removed: the failure report.
 [[noreturn]] void failFileOperation(std::string_view what, std::string_view name,
                                     std::error_code error);

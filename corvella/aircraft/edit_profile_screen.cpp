@@ -14,7 +14,6 @@ namespace corvella {
 
 namespace {
 
-const std::string starRow(62, '*');
 constexpr int lastTextRow = pc::screenRows - 1;
 
 struct ToggleLine {
@@ -131,12 +130,7 @@ void writeProfile(pc::Machine& machine, ProgramState& state) {
         if (!answer.is('Y') && !answer.is('y')) return;
     }
     console.locate(row, 1);
-    console.printLine(starRow);
-    console.print("***        Writing these parameters to: ");
-    console.printGlyphs(profile.name);
-    console.moveToColumn(60);
-    console.printLine("***");
-    console.printLine(starRow);
+    printStarBanner(console, "***        Writing these parameters to: ", profile.name);
     if (auto error = writeAirplaneFile(machine.disk, profile, profile.name))
         failFileOperation("Cannot write", profile.name, error);
     if (sameAirplaneFile(profile.name, state.presentAirplane.name))

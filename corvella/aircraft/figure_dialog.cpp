@@ -20,13 +20,12 @@ bool isBurn(Figure f) {
     return f == Figure::burnClimb || f == Figure::burnCruise || f == Figure::burnDescent;
 }
 
-// Prints the shades the typed value overwrites and steps back over them.
+} // namespace
+
 void shadedEntryField(pc::Console& console, std::string_view pattern) {
     console.print(pattern);
     console.cursorLeft(5);
 }
-
-} // namespace
 
 std::string_view newFigureText(Figure figure) {
     switch (figure) {
@@ -64,7 +63,7 @@ std::string_view oldFigureTemplate(Figure figure, const PerformanceFigures& figu
     case Figure::rateOfDescent:
         return "Old RATEofDSCNT = ####  Fpm";
     case Figure::blockFuel:
-        return figures.blockFuel * fuelDensity <= 999.49f
+        return figures.blockFuel * fuelDensity <= largestTenthsPounds
                    ? "Old FUELonBOARD = ###.#/###.#  Gal/Lbs"
                    : "Old FUELonBOARD = ###.#/ ####  Gal/Lbs";
     case Figure::fuelTaxi:

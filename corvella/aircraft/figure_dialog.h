@@ -21,6 +21,9 @@ struct FigureDialogLayout {
     int hintColumn = 44;
 };
 
+// Fuel on board above this many pounds is shown in whole pounds, in four positions.
+constexpr float largestTenthsPounds = 999.49f;
+
 // The two values an old-value template of the figure shows (the second may be unused).
 struct FigureValues {
     float first = 0;
@@ -32,6 +35,10 @@ FigureValues figureValues(const PerformanceFigures& figures, Figure figure, floa
 // in four positions above 999.49 pounds.
 std::string_view oldFigureTemplate(Figure figure, const PerformanceFigures& figures,
                                    float fuelDensity);
+
+// Prints the pattern of shades a typed value overwrites ("▒▒▒▒▒", "▒▒▒▒ " or "      ▒▒▒▒▒")
+// and steps back five columns onto the first of the five places.
+void shadedEntryField(pc::Console& console, std::string_view pattern);
 
 // Runs the dialog and changes the figure unless the typed value comes to 0.
 void changeFigure(pc::Console& console, const PlannerFlags& flags, PerformanceFigures& figures,

@@ -11,17 +11,22 @@ using namespace pc::literals;
 
 namespace {
 
-// Pounds from this value up are shown as whole pounds in four positions.
-constexpr float largestTenthsPounds = 999.49f;
+// The rows of the nine figures; FUELonBOARD above 999.49 pounds takes the whole-pound row.
+constexpr std::string_view figureRows[] = {
+    " <A> TAS   CLIMB = ###.#/###.# (Kts/Mph)   ...Average value for climb",
+    " <B> TAS  CRUISE = ###.#/###.# (Kts/Mph)   ...Value for planned altitude",
+    " <C> RATEofCLIMB =####         (Fpm)       ...Average value for climb",
+    " <D> RATEofDSCNT =####         (Fpm)       ...Average value for descent",
+    " <E> FUELonBOARD = ###.#/###.# (Gal/Lbs)   ...Fuel at blocks",
+    " <F> FUEL   TAXI =  ##.#/###.# (Gal/Lbs)   ...Fuel used for taxi only",
+    " <G> BURN  CLIMB = ###.#/###.# (Gph/Pph)   ...Average value for climb",
+    " <H> BURN CRUISE = ###.#/###.# (Gph/Pph)   ...Value for planned altitude",
+    " <I> BURN  DSCNT = ###.#/###.# (Gph/Pph)   ...For descent @ cruise speed",
+};
+constexpr std::string_view wholePoundsBlockFuelRow =
+    " <E> FUELonBOARD = ###.#/ #### (Gal/Lbs)   ...Fuel at blocks";
 
-std::string_view blockFuelTemplate(float pounds) {
-    return pounds <= largestTenthsPounds
-               ? " <E> FUELonBOARD = ###.#/###.# (Gal/Lbs)   ...Fuel at blocks"
-               : " <E> FUELonBOARD = ###.#/ #### (Gal/Lbs)   ...Fuel at blocks";
-}
-
-// The sentence of the fuel unit, from the cursor on (row 6 unless a long airplane name has
-// pushed the heading down a row).
+// The sentence of the fuel unit, from the cursor on.
 void printFuelUnitSentence(pc::Console& console, const PlannerFlags& flags) {
     console.print("       Enter all speeds in KNOTS, fuel in ");
     console.print(flags.fuelUnitWord());
@@ -36,34 +41,22 @@ void printPrompt(pc::Console& console) {
     console.cursorLeft();
 }
 
-void drawFigures(pc::Console& console, const PerformanceFigures& f, float density) {
-    auto line = [&](std::string_view pattern, float a, float b) {
-        console.printLine(pc::numericFieldTemplate(pattern, {a, b}));
-    };
-    line(" <A> TAS   CLIMB = ###.#/###.# (Kts/Mph)   ...Average value for climb", f.tasClimb,
-         f.tasClimb * 1.15f);
-    line(" <B> TAS  CRUISE = ###.#/###.# (Kts/Mph)   ...Value for planned altitude", f.tasCruise,
-         f.tasCruise * 1.15f);
-    line(" <C> RATEofCLIMB =####         (Fpm)       ...Average value for climb", f.rateOfClimb, 0);
-    line(" <D> RATEofDSCNT =####         (Fpm)       ...Average value for descent", f.rateOfDescent,
-         0);
-    float pounds = f.blockFuel * density;
-    if (pounds <= largestTenthsPounds)
-        line(blockFuelTemplate(pounds), f.blockFuel, pounds);
-    else
-        line(blockFuelTemplate(pounds), f.blockFuel, pc::roundHalfUp(pounds));
-    line(" <F> FUEL   TAXI =  ##.#/###.# (Gal/Lbs)   ...Fuel used for taxi only", f.fuelTaxi,
-         f.fuelTaxi * density);
-    float climb = f.burnClimb * 60, cruise = f.burnCruise * 60, descent = f.burnDescent * 60;
-    line(" <G> BURN  CLIMB = ###.#/###.# (Gph/Pph)   ...Average value for climb", climb,
-         climb * density);
-    line(" <H> BURN CRUISE = ###.#/###.# (Gph/Pph)   ...Value for planned altitude", cruise,
-         cruise * density);
-    line(" <I> BURN  DSCNT = ###.#/###.# (Gph/Pph)   ...For descent @ cruise speed", descent,
-         descent * density);
+void drawFigures(pc::Console& console, const PerformanceFigures& figures, float density) {
+    for (int i = 0; i < 9; ++i) {
+        auto figure = static_cast<Figure>(i);
+        FigureValues values = figureValues(figures, figure, density);
+        std::string_view row = figureRows[i];
+        if (figure == Figure::blockFuel && values.second > largestTenthsPounds) {
+            row = wholePoundsBlockFuelRow;
+            values.second = pc::roundHalfUp(values.second);
+        }
+        console.printLine(pc::numericFieldTemplate(row, {values.first, values.second}));
+    }
 }
 
-void drawScreen(pc::Console& console, ProgramState& state) {
+// Draws the whole screen and returns the row of the fuel unit sentence: row 6, or row 7 when a
+// long airplane name has pushed the heading down a row.
+int drawScreen(pc::Console& console, ProgramState& state) {
     console.clear();
     console.printLine("                      ╔═════════════════════════╗"_cp);
     console.print("  ");
@@ -77,6 +70,7 @@ void drawScreen(pc::Console& console, ProgramState& state) {
     console.printLine(" <L>ist files         ╚═════════════════════════╝"_cp);
     console.printLine("                   Use UPPERcase for ALL menu choices");
     console.printLine("            <ESC>ape normally returns program to this screen ");
+    int fuelSentenceRow = console.row();
     printFuelUnitSentence(console, state.flags);
     console.lineEnd();
     console.lineEnd();
@@ -90,6 +84,7 @@ void drawScreen(pc::Console& console, ProgramState& state) {
         {ControlKey::density, ControlKey::fuel, ControlKey::quit, ControlKey::wind});
     drawControlKeyBar(console, state.controlKeyBar);
     printPrompt(console);
+    return fuelSentenceRow;
 }
 
 void blankRow(pc::Console& console, int row) {
@@ -97,15 +92,11 @@ void blankRow(pc::Console& console, int row) {
     console.blank(78);
 }
 
-void switchFuelUnit(pc::Console& console, PlannerFlags& flags) {
+void switchFuelUnit(pc::Console& console, PlannerFlags& flags, int fuelSentenceRow) {
     flags.fuelInPounds = !flags.fuelInPounds;
     console.locate(23, 1);
-    console.print("Enter all fuel in ");
-    console.print(flags.fuelUnitWord());
-    console.print(", fuel on FLIGHT PLAN will be displayed in ");
-    console.print(flags.fuelUnitWord());
-    console.lineEnd();
-    console.locate(6, 1);
+    console.printLine(flags.fuelUnitMessage());
+    console.locate(fuelSentenceRow, 1);
     printFuelUnitSentence(console, flags);
     console.locate(24, 1);
     console.print("...any key to continue");
@@ -120,8 +111,7 @@ void changeFuelDensity(pc::Console& console, PlannerFlags& flags) {
     console.moveToColumn(44);
     console.printLine("...Hit <RET> for no change");
     console.print("Enter new FUEL DENSITY: ");
-    console.print("▒▒▒▒▒"_cp);
-    console.cursorLeft(5);
+    shadedEntryField(console, "▒▒▒▒▒"_cp);
     float typed = pc::enterNumber(console, "");
     // A density of 0 or below would make every pound figure meaningless: it changes nothing.
     if (typed > 0) flags.fuelDensity = typed;
@@ -131,7 +121,7 @@ void changeFuelDensity(pc::Console& console, PlannerFlags& flags) {
 
 Screen showPrimaryDefaults(pc::Machine& machine, ProgramState& state) {
     pc::Console& console = machine.console;
-    drawScreen(console, state);
+    int fuelSentenceRow = drawScreen(console, state);
     pc::Key key = console.waitAnyKey();
     for (;;) {
         if (key.is('Q') || key.is('q') || key.is(pc::keys::ctrlQ)) {
@@ -146,7 +136,7 @@ Screen showPrimaryDefaults(pc::Machine& machine, ProgramState& state) {
             key = console.waitAnyKey();
             continue;
         } else if (key.is(pc::keys::ctrlF)) {
-            switchFuelUnit(console, state.flags);
+            switchFuelUnit(console, state.flags, fuelSentenceRow);
             printPrompt(console);
             key = console.waitAnyKey();
             continue;
@@ -174,7 +164,7 @@ Screen showPrimaryDefaults(pc::Machine& machine, ProgramState& state) {
         blankRow(console, 23);
         blankRow(console, 24);
         state.planFigures = state.presentAirplane.figures;
-        drawScreen(console, state);
+        fuelSentenceRow = drawScreen(console, state);
         key = console.waitAnyKey();
     }
 }

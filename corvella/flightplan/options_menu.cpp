@@ -20,8 +20,6 @@ using namespace pc::literals;
 
 namespace {
 
-// Above this many pounds the fuel on board is shown in four whole-pound positions.
-constexpr float largestTenthsPounds = 999.49f;
 // The largest cruise altitude the menu's five-digit field can show.
 constexpr float highestCruiseAltitude = 99999;
 
@@ -126,8 +124,8 @@ void changeCruiseAltitude(pc::Console& console, ProgramState& state) {
     float& altitude = state.route.cruiseAltitude;
     console.printLine(pc::numericFieldTemplate("Old CRUISE ALT =#####  Ft", {altitude}));
     console.locate(24, 1);
-    console.print("New CRUISE ALT = ▒▒▒▒▒"_cp);
-    console.cursorLeft(5);
+    console.print("New CRUISE ALT = ");
+    shadedEntryField(console, "▒▒▒▒▒"_cp);
     std::string typed = pc::enterText(console, "");
     if (!typed.empty()) {
         std::optional<float> value = pc::parseNumber(typed);
@@ -140,10 +138,7 @@ void switchFuelUnit(pc::Console& console, ProgramState& state) {
     openMessageArea(console, state);
     PlannerFlags& flags = state.flags;
     flags.fuelInPounds = !flags.fuelInPounds;
-    console.print("Enter all fuel in ");
-    console.print(flags.fuelUnitWord());
-    console.print(", fuel on FLIGHT PLAN will be displayed in ");
-    console.printLine(flags.fuelUnitWord());
+    console.printLine(flags.fuelUnitMessage());
     console.print("...any key to continue");
     console.waitAnyKey();
     drawEmptyMessageArea(console);

@@ -113,19 +113,9 @@ void changeFuelDensity(pc::Console& console, PlannerFlags& flags) {
 
 void switchFuelUnit(pc::Console& console, PlannerFlags& flags) {
     flags.fuelInPounds = !flags.fuelInPounds;
-    showMessage(console, std::string("Enter all fuel in ") + flags.fuelUnitWord() +
-                             ", fuel on FLIGHT PLAN will be displayed in " + flags.fuelUnitWord());
+    showMessage(console, flags.fuelUnitMessage());
     console.lineEnd();
     pause(console);
-}
-
-// The quit question of this menu: a confirmed quit leaves the screen as it stands.
-void askQuit(pc::Console& console) {
-    console.clear();
-    console.locate(12, 30);
-    console.print("QUIT PROGRAM? (Y/N)");
-    pc::Key answer = console.waitAnyKey();
-    if (answer.is('Y') || answer.is('y')) pc::endProgram(0);
 }
 
 } // namespace
@@ -150,7 +140,8 @@ Screen moreOptions(pc::Machine& machine, ProgramState& state) {
             return Screen::routeFiles;
         }
         if (key.is(pc::keys::ctrlQ) || key.is('Q')) {
-            askQuit(console);
+            // Unlike confirmQuit, a confirmed quit here leaves the screen as it stands.
+            if (askQuitProgram(console)) pc::endProgram(0);
             drawMenu(console, state);
             continue;
         }

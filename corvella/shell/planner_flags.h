@@ -23,6 +23,11 @@ struct PlannerFlags {
 
     const char* fuelUnitWord() const { return fuelInPounds ? "POUNDS" : "GALLONS"; }
     const char* otherFuelUnitWord() const { return fuelInPounds ? "GALLONS" : "POUNDS"; }
+    // What the screens that switch the fuel unit say of the new one.
+    std::string fuelUnitMessage() const {
+        return std::string("Enter all fuel in ") + fuelUnitWord() +
+               ", fuel on FLIGHT PLAN will be displayed in " + fuelUnitWord();
+    }
 };
 
 } // namespace corvella

@@ -12,17 +12,20 @@ Screen enterPrimaryDefaults(pc::Machine&, ProgramState& state) {
     return Screen::showPrimaryDefaults;
 }
 
-void confirmQuit(pc::Machine& machine) {
-    pc::Console& console = machine.console;
+bool askQuitProgram(pc::Console& console) {
     console.clear();
     console.locate(12, 30);
     console.print("QUIT PROGRAM? (Y/N)");
     pc::Key key = console.waitAnyKey();
-    if (key.is('Y') || key.is('y')) {
-        console.setColours(pc::normalColours);
-        console.clear();
-        pc::endProgram(0);
-    }
+    return key.is('Y') || key.is('y');
+}
+
+void confirmQuit(pc::Machine& machine) {
+    pc::Console& console = machine.console;
+    if (!askQuitProgram(console)) return;
+    console.setColours(pc::normalColours);
+    console.clear();
+    pc::endProgram(0);
 }
 
 void runPlanner(pc::Machine& machine) {

@@ -41,6 +41,9 @@ Screen moreOptions(pc::Machine& machine, ProgramState& state);
 // Leaves the wind screens for the screen that opened them, as the return markers say.
 Screen leaveWindScreens(pc::Console& console, ProgramState& state);
 
+// "QUIT PROGRAM? (Y/N)" on a cleared screen; true when it is answered "Y" or "y".
+bool askQuitProgram(pc::Console& console);
+
 // The quit question: returns only when the user does not quit.
 void confirmQuit(pc::Machine& machine);
 

@@ -307,6 +307,17 @@ TEST(PrimaryDefaults, ANameLongerThanTwentyPushesTheScreenDownOneRow) {
     EXPECT_EQ(pc.row(25), sampleBar);
 }
 
+TEST(PrimaryDefaults, TheFuelUnitSwitchRewritesTheSentenceWhereALongNamePutIt) {
+    const std::string name = "A-VERY-LONG-AIRPLANE-NAME";
+    Planner pc;
+    pc.writeFile(pc.here() / "SAMPLE.APL", name + testing::demoFile("SAMPLE.APL").substr(10));
+    pc.key(pc::keys::ctrlF);
+    EXPECT_EQ(pc.start(), -1);
+    EXPECT_EQ(pc.trimmedRow(6), sampleScreen[4]);
+    EXPECT_EQ(pc.trimmedRow(7),
+              "       Enter all speeds in KNOTS, fuel in POUNDS (^F for GALLONS)");
+}
+
 TEST(AirplaneFileList, AMissingNameIsReportedAndTheAirplaneStays) {
     Planner pc;
     pc.type("LSNOPE\r");
