@@ -74,8 +74,8 @@ int helpViewer(const std::uint8_t* data, std::size_t size) {
     machine.backend.script.clear();
     // A key for every line (each line's poll takes one) and every page a file of this size
     // can hold, then the key that returns.
-    machine.backend.script.push_back({pc::testing::ScriptedBackend::Step::key,
-                                      pc::Key::single('x'), static_cast<long>(2 * size + 3)});
+    machine.backend.script.push_back({pc::testing::ScriptedBackend::Step::key, pc::Key::single('x'),
+                                      static_cast<long>(2 * size + 3)});
     try {
         corvella::showHelp(machine.machine);
     } catch (const pc::testing::ScriptEnded&) {

@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "corvella/aircraft/airplane_file.h"
-#include "planner_fixture.h"
 #include "pc/tests/read_only_folder.h"
+#include "planner_fixture.h"
 
 namespace corvella {
 namespace {

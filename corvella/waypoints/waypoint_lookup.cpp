@@ -12,7 +12,8 @@ constexpr std::string_view navaidFileName = "NAVAIDS.DAT";
 // right-justified (" 980"); taken with its leading blanks, the elevation would read as absent.
 std::string userElevationText(std::string_view field) {
     std::string_view digits = field;
-    while (!digits.empty() && digits.front() == ' ') digits.remove_prefix(1);
+    while (!digits.empty() && digits.front() == ' ')
+        digits.remove_prefix(1);
     return "e" + std::string(digits.empty() ? field : digits);
 }
 
