@@ -20,13 +20,7 @@ bool isBurn(Figure f) {
     return f == Figure::burnClimb || f == Figure::burnCruise || f == Figure::burnDescent;
 }
 
-} // namespace
-
-void shadedEntryField(pc::Console& console, std::string_view pattern) {
-    console.print(pattern);
-    console.cursorLeft(5);
-}
-
+// "New TAS CLIMB = " and the like.
 std::string_view newFigureText(Figure figure) {
     switch (figure) {
     case Figure::tasClimb:
@@ -49,6 +43,13 @@ std::string_view newFigureText(Figure figure) {
         return "New BURN DSCNT = ";
     }
     return {};
+}
+
+} // namespace
+
+void shadedEntryField(pc::Console& console, std::string_view pattern) {
+    console.print(pattern);
+    console.cursorLeft(5);
 }
 
 std::string_view oldFigureTemplate(Figure figure, const PerformanceFigures& figures,

@@ -44,7 +44,4 @@ void shadedEntryField(pc::Console& console, std::string_view pattern);
 void changeFigure(pc::Console& console, const PlannerFlags& flags, PerformanceFigures& figures,
                   Figure figure, std::string_view oldTemplate, FigureDialogLayout layout);
 
-// "New TAS CLIMB = " and the like.
-std::string_view newFigureText(Figure figure);
-
 } // namespace corvella
