@@ -1,4 +1,4 @@
-#include "corvella/shell/screen.h"
+#include "corvella/shell/run_planner.h"
 #include "pc/runtime.h"
 
 int main() {

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "corvella/aircraft/airplane_profile.h"
+#include "corvella/model/airplane_profile.h"
 #include "pc/disk.h"
 
 namespace corvella {

@@ -1,6 +1,7 @@
-// The airplane file list reached from PRIMARY DEFAULTS with <L>: select a file to use.
+#include "corvella/aircraft/airplane_file_list.h"
+
 #include "corvella/aircraft/airplane_file.h"
-#include "corvella/shell/screen.h"
+#include "corvella/waypoints/waypoint_lookup.h"
 #include "pc/lineentry.h"
 #include "pc/listing.h"
 
@@ -55,9 +56,11 @@ bool selectAirplane(pc::Machine& machine, ProgramState& state, const std::string
 
 } // namespace
 
-Screen airplaneFileList(pc::Machine& machine, ProgramState& state) {
+Screen airplaneFileList(const PlannerContext& planner) {
+    pc::Machine& machine = planner.machine;
+    ProgramState& state = planner.state;
     pc::Console& console = machine.console;
-    state.waypointLookup.closeNavaids();
+    planner.waypointLookup.closeNavaids();
     for (;;) {
         drawList(console, machine.disk, state);
         pc::Key key = console.waitAnyKey();

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "corvella/aircraft/airplane_file.h"
-#include "corvella/shell/screen.h"
+#include "corvella/ui/control_key_bar.h"
 #include "pc/cp437.h"
 #include "pc/failure.h"
 #include "pc/lineentry.h"
@@ -36,7 +36,8 @@ void failFileOperation(std::string_view what, std::string_view name, std::error_
 
 namespace {
 
-void drawEditMode(pc::Console& console, const pc::Disk& disk, ProgramState& state) {
+void drawEditMode(pc::Console& console, const pc::Disk& disk, const ProgramState& state,
+                  ControlKeyBar& controlKeyBar) {
     console.clear();
     console.locate(1, 28);
     console.print("╔═══════════╗"_cp);
@@ -52,8 +53,8 @@ void drawEditMode(pc::Console& console, const pc::Disk& disk, ProgramState& stat
     pc::ListingRows rows = pc::printListing(console, disk, "*.APL");
     if (rows.entries > 0) {
         int next = console.row();
-        state.controlKeyBar.showOnly({ControlKey::fuel});
-        drawControlKeyBar(console, state.controlKeyBar);
+        controlKeyBar.showOnly({ControlKey::fuel});
+        drawControlKeyBar(console, controlKeyBar);
         console.locate(rows.directoryRow, 1);
         console.blank(80);
         console.locate(rows.directoryRow, 1);
@@ -186,11 +187,13 @@ void nameStartupFile(pc::Machine& machine, ProgramState& state) {
 
 } // namespace
 
-Screen editMode(pc::Machine& machine, ProgramState& state) {
+Screen editMode(const PlannerContext& planner) {
+    pc::Machine& machine = planner.machine;
+    ProgramState& state = planner.state;
     pc::Console& console = machine.console;
     showEditInstructions(console);
     for (;;) {
-        drawEditMode(console, machine.disk, state);
+        drawEditMode(console, machine.disk, state, planner.controlKeyBar);
         pc::Key key = console.waitAnyKey();
         if (key.is('C')) {
             createFile(machine, state);

@@ -5,10 +5,16 @@
 #include <string_view>
 #include <system_error>
 
-#include "corvella/shell/program_state.h"
+#include "corvella/model/program_state.h"
+#include "corvella/model/screen.h"
+#include "corvella/ui/planner_context.h"
 #include "pc/runtime.h"
 
 namespace corvella {
+
+// EDIT MODE: create, edit and delete airplane files and name the start-up file; left for the
+// airplane file list.
+Screen editMode(const PlannerContext& planner);
 
 void showEditInstructions(pc::Console& console);
 

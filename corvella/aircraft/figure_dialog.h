@@ -9,8 +9,8 @@
 
 #include <string_view>
 
-#include "corvella/aircraft/airplane_profile.h"
-#include "corvella/shell/planner_flags.h"
+#include "corvella/model/airplane_profile.h"
+#include "corvella/model/planner_flags.h"
 #include "pc/console.h"
 
 namespace corvella {

@@ -1,6 +1,8 @@
-// PRIMARY DEFAULTS: the home screen, with the airplane in use and its nine figures.
+#include "corvella/aircraft/primary_defaults.h"
+
 #include "corvella/aircraft/figure_dialog.h"
-#include "corvella/shell/screen.h"
+#include "corvella/ui/control_key_bar.h"
+#include "corvella/ui/quit_question.h"
 #include "pc/cp437.h"
 #include "pc/lineentry.h"
 #include "pc/numbers.h"
@@ -56,7 +58,7 @@ void drawFigures(pc::Console& console, const PerformanceFigures& figures, float 
 
 // Draws the whole screen and returns the row of the fuel unit sentence: row 6, or row 7 when a
 // long airplane name has pushed the heading down a row.
-int drawScreen(pc::Console& console, ProgramState& state) {
+int drawScreen(pc::Console& console, const ProgramState& state, ControlKeyBar& controlKeyBar) {
     console.clear();
     console.printLine("                      ╔═════════════════════════╗"_cp);
     console.print("  ");
@@ -80,9 +82,9 @@ int drawScreen(pc::Console& console, ProgramState& state) {
     console.printLine(" <P>ROGRAM CONTROL MENU                    ...Data file control toggles");
     console.printLine(" <W>ind Entry Screen                       ...Winds aloft entry & toggle");
     console.printLine(" <RET>urn for Waypoint Entry Screen        ...Enter waypoints & cruise alt");
-    state.controlKeyBar.showOnly(
+    controlKeyBar.showOnly(
         {ControlKey::density, ControlKey::fuel, ControlKey::quit, ControlKey::wind});
-    drawControlKeyBar(console, state.controlKeyBar);
+    drawControlKeyBar(console, controlKeyBar);
     printPrompt(console);
     return fuelSentenceRow;
 }
@@ -119,9 +121,11 @@ void changeFuelDensity(pc::Console& console, PlannerFlags& flags) {
 
 } // namespace
 
-Screen showPrimaryDefaults(pc::Machine& machine, ProgramState& state) {
+Screen showPrimaryDefaults(const PlannerContext& planner) {
+    pc::Machine& machine = planner.machine;
+    ProgramState& state = planner.state;
     pc::Console& console = machine.console;
-    int fuelSentenceRow = drawScreen(console, state);
+    int fuelSentenceRow = drawScreen(console, state, planner.controlKeyBar);
     pc::Key key = console.waitAnyKey();
     for (;;) {
         if (key.is('Q') || key.is('q') || key.is(pc::keys::ctrlQ)) {
@@ -164,7 +168,7 @@ Screen showPrimaryDefaults(pc::Machine& machine, ProgramState& state) {
         blankRow(console, 23);
         blankRow(console, 24);
         state.planFigures = state.presentAirplane.figures;
-        fuelSentenceRow = drawScreen(console, state);
+        fuelSentenceRow = drawScreen(console, state, planner.controlKeyBar);
         key = console.waitAnyKey();
     }
 }

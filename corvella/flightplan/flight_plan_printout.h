@@ -2,7 +2,7 @@
 // speed marked, then the block of the figures the plan used and seven empty lines.
 #pragma once
 
-#include "corvella/shell/program_state.h"
+#include "corvella/model/program_state.h"
 #include "pc/printer.h"
 
 namespace corvella {

@@ -6,6 +6,7 @@
 #include "corvella/flightplan/flight_plan_table.h"
 #include "corvella/flightplan/leg_geometry.h"
 #include "corvella/flightplan/plan_computation.h"
+#include "corvella/ui/control_key_bar.h"
 #include "corvella/waypoints/pending_at_plan_end.h"
 #include "corvella/winds/table_winds.h"
 
@@ -61,13 +62,13 @@ PromptPlace promptPlace(pc::Console& console) {
 
 class FlightPlanPrompt {
   public:
-    FlightPlanPrompt(pc::Machine& machine, ProgramState& state, PromptPlace place)
-        : machine_(machine), console_(machine.console), state_(state), row_(place.row),
-          column_(place.column) {}
+    FlightPlanPrompt(const PlannerContext& planner, PromptPlace place)
+        : planner_(planner), machine_(planner.machine), console_(planner.machine.console),
+          state_(planner.state), row_(place.row), column_(place.column) {}
 
     Screen run() {
-        state_.controlKeyBar.showOnly({ControlKey::condensed, ControlKey::eject});
-        drawControlKeyBar(console_, state_.controlKeyBar);
+        planner_.controlKeyBar.showOnly({ControlKey::condensed, ControlKey::eject});
+        drawControlKeyBar(console_, planner_.controlKeyBar);
         bool showPrompt = true;
         for (;;) {
             if (showPrompt) status(" <P>rint <O>ptions or <ESC>?");
@@ -85,7 +86,7 @@ class FlightPlanPrompt {
                 status(" <P>rinting Flight Plan     ");
                 if (!printFlightPlan(machine_.printer, state_)) printerOffLine();
             } else if (key.is(pc::keys::escape)) {
-                if (confirmReturn()) return returnToPrimaryDefaults(machine_, state_);
+                if (confirmReturn()) return returnToPrimaryDefaults(planner_);
                 showPrompt = false;
             }
         }
@@ -150,6 +151,7 @@ class FlightPlanPrompt {
         return false;
     }
 
+    const PlannerContext& planner_;
     pc::Machine& machine_;
     pc::Console& console_;
     ProgramState& state_;
@@ -159,27 +161,30 @@ class FlightPlanPrompt {
 
 } // namespace
 
-Screen flightPlan(pc::Machine& machine, ProgramState& state) {
-    convertPositions(state.flightPlan, state.route);
-    return makeFlightPlan(machine, state);
+Screen flightPlan(const PlannerContext& planner) {
+    convertPositions(planner.state.flightPlan, planner.state.route);
+    return makeFlightPlan(planner);
 }
 
-Screen makeFlightPlan(pc::Machine& machine, ProgramState& state) {
+Screen makeFlightPlan(const PlannerContext& planner) {
+    pc::Machine& machine = planner.machine;
+    ProgramState& state = planner.state;
     TableWinds winds(state.windTable);
     computeFlightPlan(machine.console, state, winds);
     machine.console.clear();
     ScreenTable table(machine.console);
     writeFlightPlanTable(table, state);
-    return FlightPlanPrompt(machine, state, promptPlace(machine.console)).run();
+    return FlightPlanPrompt(planner, promptPlace(machine.console)).run();
 }
 
-Screen returnToPrimaryDefaults(pc::Machine& machine, ProgramState& state) {
-    pc::Console& console = machine.console;
+Screen returnToPrimaryDefaults(const PlannerContext& planner) {
+    ProgramState& state = planner.state;
+    pc::Console& console = planner.machine.console;
     console.clear();
     console.lineEnd();
     console.print("wait...");
     state.flightPlan = FlightPlan{};
-    settlePendingUserWaypoints(machine, state);
+    settlePendingUserWaypoints(planner);
     return Screen::enterPrimaryDefaults;
 }
 

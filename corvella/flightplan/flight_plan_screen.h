@@ -2,19 +2,20 @@
 // prompt to print it, change the printer's mode, eject a page or return to PRIMARY DEFAULTS.
 #pragma once
 
-#include "corvella/shell/screen.h"
+#include "corvella/model/screen.h"
+#include "corvella/ui/planner_context.h"
 
 namespace corvella {
 
 // Entered once every waypoint of state.route is resolved: converts the positions, then
 // makes the plan.
-Screen flightPlan(pc::Machine& machine, ProgramState& state);
+Screen flightPlan(const PlannerContext& planner);
 
 // One plan computation over the converted positions, the table and its prompt.
-Screen makeFlightPlan(pc::Machine& machine, ProgramState& state);
+Screen makeFlightPlan(const PlannerContext& planner);
 
 // The exit to PRIMARY DEFAULTS: discards the plan and settles the waiting hand-entered
 // waypoints.
-Screen returnToPrimaryDefaults(pc::Machine& machine, ProgramState& state);
+Screen returnToPrimaryDefaults(const PlannerContext& planner);
 
 } // namespace corvella

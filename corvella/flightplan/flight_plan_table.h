@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "corvella/flightplan/table_output.h"
-#include "corvella/shell/program_state.h"
+#include "corvella/model/program_state.h"
 
 namespace corvella {
 

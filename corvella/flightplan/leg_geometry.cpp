@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "corvella/flightplan/float_math.h"
+#include "corvella/model/float_math.h"
+#include "corvella/model/position_degrees.h"
 #include "pc/numbers.h"
 
 namespace corvella {
@@ -19,17 +20,6 @@ float meridionalPart(float latitude) {
 }
 
 } // namespace
-
-float toDecimalDegrees(std::string_view text) {
-    float degrees = std::floor(pc::numericValue(text));
-    std::string_view digits = text;
-    if (!digits.empty() && digits.back() == ' ') digits = digits.substr(0, 6);
-    if (digits.empty()) return degrees;
-    std::string_view tenths = digits.substr(digits.size() - 1);
-    std::string_view minutes = digits.size() >= 3 ? digits.substr(digits.size() - 3, 2)
-                                                  : digits.substr(0, digits.size() - 1);
-    return degrees + pc::numericValue(minutes) / 60 + pc::numericValue(tenths) / 600;
-}
 
 void convertPositions(FlightPlan& plan, const Route& route) {
     for (int k = 1; k <= route.count; ++k) {

@@ -1,6 +1,5 @@
-// The OPTIONS menu under the FLIGHT PLAN: the plan's figures and cruise altitude changed for
-// this plan only, the wind toggle and WIND TABLE, the fuel unit, the reversed route, MORE
-// OPTIONS, and a new plan made from it all.
+#include "corvella/flightplan/options_menu.h"
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -9,7 +8,7 @@
 #include "corvella/flightplan/flight_plan_screen.h"
 #include "corvella/flightplan/options_message_area.h"
 #include "corvella/routes/route_reversal.h"
-#include "corvella/shell/screen.h"
+#include "corvella/ui/control_key_bar.h"
 #include "pc/cp437.h"
 #include "pc/lineentry.h"
 #include "pc/numbers.h"
@@ -51,7 +50,7 @@ std::string_view fuelOnBoardItem(float gallons, float fuelDensity) {
                : "   <F> FUELonBOARD =###.#/###  Gal/Lbs  ";
 }
 
-void drawMenu(pc::Console& console, ProgramState& state) {
+void drawMenu(pc::Console& console, const ProgramState& state, ControlKeyBar& controlKeyBar) {
     const PlanFigures& f = state.planFigures;
     const float density = state.flags.fuelDensity;
     console.locate(optionsMenuRow(state), 1);
@@ -96,8 +95,8 @@ void drawMenu(pc::Console& console, ProgramState& state) {
     console.print(windItem);
     console.moveToColumn(18);
     console.print(" <M>ake new FLIGHT PLAN, <S>how MORE OPTIONS, or <ESC>ape");
-    state.controlKeyBar.showOnly({ControlKey::fuel, ControlKey::route, ControlKey::wind});
-    drawControlKeyBar(console, state.controlKeyBar);
+    controlKeyBar.showOnly({ControlKey::fuel, ControlKey::route, ControlKey::wind});
+    drawControlKeyBar(console, controlKeyBar);
 }
 
 // The figure a letter of the menu changes: A to D as on PRIMARY DEFAULTS, F to J the fuel
@@ -144,6 +143,30 @@ void switchFuelUnit(pc::Console& console, ProgramState& state) {
     drawEmptyMessageArea(console);
 }
 
+std::string shownName(const Waypoint& waypoint) {
+    std::string name = displayName(waypoint);
+    name.erase(name.find_last_not_of(' ') + 1);
+    return name;
+}
+
+// ^R: reverses the route and says so in the message area, until a key.
+void reverseRouteFromOptions(pc::Console& console, ProgramState& state) {
+    Route& route = state.route;
+    reverseRoute(route, state.flightPlan);
+    openMessageArea(console, state);
+    console.print("  Route has been reversed: ");
+    console.reverse();
+    console.printGlyphs(shownName(route.waypoints[1]) + " to " +
+                        shownName(route.waypoints[route.count]));
+    console.lineEnd();
+    console.normal();
+    console.locate(23, 41);
+    console.print("...any key to continue (activate <S>how MORE OPTIONS menu to save this Route "
+                  "to disk)");
+    console.waitAnyKey();
+    drawEmptyMessageArea(console);
+}
+
 bool confirmReturn(pc::Console& console) {
     console.locate(24, 1);
     console.print(" Return to PRIMARY DEFAULTS Screen? (Y/N)");
@@ -157,9 +180,10 @@ bool confirmReturn(pc::Console& console) {
 
 } // namespace
 
-Screen optionsMenu(pc::Machine& machine, ProgramState& state) {
-    pc::Console& console = machine.console;
-    drawMenu(console, state);
+Screen optionsMenu(const PlannerContext& planner) {
+    ProgramState& state = planner.state;
+    pc::Console& console = planner.machine.console;
+    drawMenu(console, state, planner.controlKeyBar);
     for (;;) {
         pc::Key key = console.waitAnyKey();
         if (auto figure = figureOfKey(key)) {
@@ -187,11 +211,11 @@ Screen optionsMenu(pc::Machine& machine, ProgramState& state) {
             console.saveScreen();
             return Screen::moreOptions;
         } else if (key.is(pc::keys::escape)) {
-            if (confirmReturn(console)) return returnToPrimaryDefaults(machine, state);
+            if (confirmReturn(console)) return returnToPrimaryDefaults(planner);
         } else if (key.is(pc::keys::enter)) {
             continue;
         }
-        drawMenu(console, state);
+        drawMenu(console, state, planner.controlKeyBar);
     }
 }
 

@@ -3,7 +3,7 @@
 // row 13 instead of row 16 until the next table.
 #pragma once
 
-#include "corvella/shell/program_state.h"
+#include "corvella/model/program_state.h"
 #include "pc/console.h"
 
 namespace corvella {

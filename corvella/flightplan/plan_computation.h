@@ -1,8 +1,8 @@
 // One whole plan computation over the present route, up to the table.
 #pragma once
 
-#include "corvella/flightplan/wind_stages.h"
-#include "corvella/shell/program_state.h"
+#include "corvella/model/program_state.h"
+#include "corvella/model/wind_stages.h"
 #include "pc/console.h"
 
 namespace corvella {

@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "corvella/aircraft/airplane_profile.h"
-#include "corvella/flightplan/flight_plan.h"
+#include "corvella/model/airplane_profile.h"
+#include "corvella/model/flight_plan.h"
 
 namespace corvella {
 

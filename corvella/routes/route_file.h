@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "corvella/waypoints/waypoint.h"
+#include "corvella/model/waypoint.h"
 
 namespace corvella {
 

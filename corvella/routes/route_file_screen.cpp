@@ -1,9 +1,8 @@
-// The route file screen: the .RTE files of the current directory, then loading one for
-// WAYPOINT ENTRY or saving the present route (when MORE OPTIONS asked for it).
+#include "corvella/routes/route_file_screen.h"
+
 #include <filesystem>
 
 #include "corvella/routes/route_file.h"
-#include "corvella/shell/screen.h"
 #include "pc/cp437.h"
 #include "pc/lineentry.h"
 #include "pc/listing.h"
@@ -150,7 +149,9 @@ void save(pc::Machine& machine, const ProgramState& state, int promptRow) {
 
 } // namespace
 
-Screen routeFiles(pc::Machine& machine, ProgramState& state) {
+Screen routeFiles(const PlannerContext& planner) {
+    pc::Machine& machine = planner.machine;
+    ProgramState& state = planner.state;
     pc::Console& console = machine.console;
     const bool saving = state.flags.routeSaveRequested;
     state.flags.routeSaveRequested = false;

@@ -1,6 +1,7 @@
-// MORE OPTIONS: every control key of the planner explained and offered at once, opened from
-// the OPTIONS menu over the saved FLIGHT PLAN screen.
-#include "corvella/shell/screen.h"
+#include "corvella/shell/more_options_menu.h"
+
+#include "corvella/ui/control_key_bar.h"
+#include "corvella/ui/quit_question.h"
 #include "pc/cp437.h"
 #include "pc/failure.h"
 #include "pc/lineentry.h"
@@ -15,7 +16,7 @@ namespace {
 constexpr int messageRow = 23;
 constexpr int pauseRow = 24;
 
-void drawMenu(pc::Console& console, ProgramState& state) {
+void drawMenu(pc::Console& console, ControlKeyBar& controlKeyBar) {
     console.clear();
     const std::string_view box[] = {
         "╔═══════════════════╗"_cp,
@@ -48,8 +49,8 @@ void drawMenu(pc::Console& console, ProgramState& state) {
          })
         console.printLine(line);
     console.print("^R  Route files (save Route)             ^F  Fuel pounds/gallons (toggle)");
-    state.controlKeyBar.reset();
-    drawControlKeyBar(console, state.controlKeyBar);
+    controlKeyBar.reset();
+    drawControlKeyBar(console, controlKeyBar);
 }
 
 void blankMessageRows(pc::Console& console) {
@@ -120,10 +121,11 @@ void switchFuelUnit(pc::Console& console, PlannerFlags& flags) {
 
 } // namespace
 
-Screen moreOptions(pc::Machine& machine, ProgramState& state) {
+Screen moreOptions(const PlannerContext& planner) {
+    pc::Machine& machine = planner.machine;
     pc::Console& console = machine.console;
-    PlannerFlags& flags = state.flags;
-    drawMenu(console, state);
+    PlannerFlags& flags = planner.state.flags;
+    drawMenu(console, planner.controlKeyBar);
     for (;;) {
         pc::Key key = console.waitAnyKey();
         if (key.is(pc::keys::escape)) {
@@ -142,7 +144,7 @@ Screen moreOptions(pc::Machine& machine, ProgramState& state) {
         if (key.is(pc::keys::ctrlQ) || key.is('Q')) {
             // Unlike confirmQuit, a confirmed quit here leaves the screen as it stands.
             if (askQuitProgram(console)) pc::endProgram(0);
-            drawMenu(console, state);
+            drawMenu(console, planner.controlKeyBar);
             continue;
         }
         if (key.is(pc::keys::ctrlC))

@@ -1,8 +1,10 @@
-// The PROGRAM CONTROL MENU: the six data-file toggles of this run, help, restart and quit.
+#include "corvella/shell/program_control_menu.h"
+
 #include <string>
 
 #include "corvella/shell/help_viewer.h"
-#include "corvella/shell/screen.h"
+#include "corvella/ui/control_key_bar.h"
+#include "corvella/ui/quit_question.h"
 #include "corvella/waypoints/add_waiting_waypoints.h"
 #include "pc/cp437.h"
 
@@ -34,7 +36,7 @@ void flipToggle(std::string& toggle) {
     toggle = toggle == "OFF" ? "ON" : "OFF";
 }
 
-void drawMenu(pc::Console& console, ProgramState& state) {
+void drawMenu(pc::Console& console, const ProgramState& state, ControlKeyBar& controlKeyBar) {
     console.clear();
     console.printLine("         ╔═══════════════════════════════╗"_cp);
     console.printLine("         ║*** PROGRAM CONTROL(^) MENU ***║"_cp);
@@ -53,20 +55,22 @@ void drawMenu(pc::Console& console, ProgramState& state) {
     console.printLine("        <R>estart program (clears variables)");
     console.printLine("        <Q>uit program (return to DOS)");
     console.print("        <ESC>ape to PRIMARY DEFAULTS Screen");
-    state.controlKeyBar.showOnly({ControlKey::quit});
-    drawControlKeyBar(console, state.controlKeyBar);
+    controlKeyBar.showOnly({ControlKey::quit});
+    drawControlKeyBar(console, controlKeyBar);
 }
 
 } // namespace
 
-Screen programControlMenu(pc::Machine& machine, ProgramState& state) {
+Screen programControlMenu(const PlannerContext& planner) {
+    pc::Machine& machine = planner.machine;
+    ProgramState& state = planner.state;
     pc::Console& console = machine.console;
     for (;;) {
-        drawMenu(console, state);
+        drawMenu(console, state, planner.controlKeyBar);
         pc::Key key = console.waitAnyKey();
         for (const ToggleRow& row : toggleRows)
             if (key.is(row.key)) flipToggle(state.flags.*row.toggle);
-        addWaitingWaypointsWhenWriteIsOn(machine, state);
+        addWaitingWaypointsWhenWriteIsOn(planner);
         if (key.is('H')) showHelp(machine);
         if (key.is('R')) return Screen::restart;
         if (key.is('Q') || key.is('q') || key.is(pc::keys::ctrlQ)) {

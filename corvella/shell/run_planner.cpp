@@ -1,80 +1,81 @@
-#include "corvella/shell/screen.h"
+#include "corvella/shell/run_planner.h"
 
+#include "corvella/aircraft/airplane_file_list.h"
+#include "corvella/aircraft/edit_mode.h"
+#include "corvella/aircraft/primary_defaults.h"
 #include "corvella/flightplan/flight_plan_screen.h"
-#include "pc/failure.h"
+#include "corvella/flightplan/options_menu.h"
+#include "corvella/routes/route_file_screen.h"
+#include "corvella/shell/more_options_menu.h"
+#include "corvella/shell/planner_services.h"
+#include "corvella/shell/program_control_menu.h"
+#include "corvella/shell/start_program.h"
+#include "corvella/waypoints/finding_pass.h"
+#include "corvella/waypoints/waypoint_entry.h"
+#include "corvella/winds/wind_screens.h"
 
 namespace corvella {
 
-Screen enterPrimaryDefaults(pc::Machine&, ProgramState& state) {
+Screen enterPrimaryDefaults(const PlannerContext& planner) {
+    ProgramState& state = planner.state;
     state.planFigures = state.presentAirplane.figures;
     state.flightPlan.windsMatched = false;
     state.pendingUserWaypoints.nextSlot = 1;
     return Screen::showPrimaryDefaults;
 }
 
-bool askQuitProgram(pc::Console& console) {
-    console.clear();
-    console.locate(12, 30);
-    console.print("QUIT PROGRAM? (Y/N)");
-    pc::Key key = console.waitAnyKey();
-    return key.is('Y') || key.is('y');
-}
-
-void confirmQuit(pc::Machine& machine) {
-    pc::Console& console = machine.console;
-    if (!askQuitProgram(console)) return;
-    console.setColours(pc::normalColours);
-    console.clear();
-    pc::endProgram(0);
-}
-
 void runPlanner(pc::Machine& machine) {
     ProgramState state;
-    Screen next = startProgram(machine, state);
+    PlannerServices services;
+    const PlannerContext planner = services.contextFor(machine, state);
+    Screen next = startProgram(planner);
     for (;;) {
         switch (next) {
         case Screen::enterPrimaryDefaults:
-            next = enterPrimaryDefaults(machine, state);
+            next = enterPrimaryDefaults(planner);
             break;
         case Screen::showPrimaryDefaults:
-            next = showPrimaryDefaults(machine, state);
+            next = showPrimaryDefaults(planner);
             break;
         case Screen::airplaneFileList:
-            next = airplaneFileList(machine, state);
+            next = airplaneFileList(planner);
             break;
         case Screen::windScreens:
-            next = windScreens(machine, state);
+            next = windScreens(planner);
             break;
         case Screen::waypointEntry:
-            next = waypointEntry(machine, state);
+            next = waypointEntry(planner);
             break;
         case Screen::lookupRoute:
-            next = lookupRoute(machine, state);
+            next = lookupRoute(planner);
             break;
         case Screen::editMode:
-            next = editMode(machine, state);
+            next = editMode(planner);
             break;
         case Screen::programControlMenu:
-            next = programControlMenu(machine, state);
+            next = programControlMenu(planner);
             break;
         case Screen::flightPlan:
-            next = flightPlan(machine, state);
+            next = flightPlan(planner);
             break;
         case Screen::newFlightPlan:
-            next = makeFlightPlan(machine, state);
+            next = makeFlightPlan(planner);
             break;
         case Screen::optionsMenu:
-            next = optionsMenu(machine, state);
+            next = optionsMenu(planner);
             break;
         case Screen::routeFiles:
-            next = routeFiles(machine, state);
+            next = routeFiles(planner);
             break;
         case Screen::moreOptions:
-            next = moreOptions(machine, state);
+            next = moreOptions(planner);
             break;
         case Screen::restart:
+            // The references of the context stay: the state and the services are renewed
+            // in place.
             state = ProgramState{};
-            next = startProgram(machine, state);
+            services = PlannerServices{};
+            next = startProgram(planner);
             break;
         }
     }

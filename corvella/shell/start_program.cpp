@@ -1,5 +1,7 @@
+#include "corvella/shell/start_program.h"
+
 #include "corvella/aircraft/airplane_file.h"
-#include "corvella/shell/screen.h"
+#include "corvella/ui/control_key_bar.h"
 #include "pc/cp437.h"
 
 namespace corvella {
@@ -60,7 +62,9 @@ void explainMissingFiles(pc::Console& console) {
 
 } // namespace
 
-Screen startProgram(pc::Machine& machine, ProgramState& state) {
+Screen startProgram(const PlannerContext& planner) {
+    pc::Machine& machine = planner.machine;
+    ProgramState& state = planner.state;
     pc::Console& console = machine.console;
     console.normal();
     console.clear();
@@ -79,7 +83,7 @@ Screen startProgram(pc::Machine& machine, ProgramState& state) {
         }
     }
     if (!loaded) explainMissingFiles(console);
-    state.controlKeyBar.reset();
+    planner.controlKeyBar.reset();
     return Screen::enterPrimaryDefaults;
 }
 

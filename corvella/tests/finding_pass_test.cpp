@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "corvella/aircraft/airplane_file_list.h"
+
 #include "finding_fixture.h"
 
 namespace corvella {
@@ -98,7 +100,8 @@ TEST(FindingPass, TheAirplaneFileListClosesNavaids) {
     EXPECT_EQ(pc.backend.bells, 0);
 
     pc.key(pc::keys::escape);
-    pc.run([&](pc::Machine& machine) { airplaneFileList(machine, pc.state); });
+    pc.run(
+        [&](pc::Machine& machine) { airplaneFileList(pc.services.contextFor(machine, pc.state)); });
     pc.type("\rABC\rKXYZ\r\r");
     EXPECT_EQ(pc.start(), 0);
     EXPECT_EQ(pc.trimmedRow(18),

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "corvella/flightplan/flight_plan_screen.h"
+#include "corvella/shell/planner_services.h"
 #include "pc/scripted.h"
 
 namespace corvella::testing {
@@ -84,8 +85,9 @@ inline ProgramState windPlanState(Route route, const char* windToggle,
 // screen it left to is kept.
 struct FlightPlanRun : pc::testing::ScriptedMachine {
     int start(ProgramState& state) {
-        return run([&](pc::Machine& m) { next = flightPlan(m, state); });
+        return run([&](pc::Machine& m) { next = flightPlan(services.contextFor(m, state)); });
     }
+    PlannerServices services;
     Screen next = Screen::restart;
 };
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "corvella/shell/planner_services.h"
 #include "corvella/waypoints/user_file_append.h"
 #include "pc/tests/full_disk.h"
 #include "pc/tests/write_faults.h"
@@ -68,11 +69,14 @@ TEST_F(OnAFullDisk, AddedWaypointsAreNotAddedAndYourDataIsKept) {
         pc.writeFile(pc.here() / "YOURDATA.DAT", former);
         pc.writeFile(pc.here() / "YOURDATA.OLD", olderBackup);
         ProgramState state;
+        PlannerServices services;
         state.pendingUserWaypoints.queue({"FARM", "42.220", "71.010", " 14", "-----", "540"});
         pc.type(" ");
         pc::testing::onFullDisk(pc.here(), blocksLeft, [&] {
             bool added = true;
-            pc.run([&](pc::Machine& machine) { added = appendPendingToUserFile(machine, state); });
+            pc.run([&](pc::Machine& machine) {
+                added = appendPendingToUserFile(services.contextFor(machine, state));
+            });
             EXPECT_FALSE(added);
             EXPECT_EQ(pc.trimmedRow(4), "Waypoints NOT added, YOURDATA.DAT unchanged (No space "
                                         "left on device)--any key");
@@ -114,11 +118,14 @@ TEST_F(OnAFullDisk, WithRoomEnoughTheSameWritesAreDone) {
     const std::string former = "\"HOME \",\"40.000\",\" 75.000\",\" 12\",\"-----\",\"    \"\r\n";
     pc.writeFile(pc.here() / "YOURDATA.DAT", former);
     ProgramState state;
+    PlannerServices services;
     state.pendingUserWaypoints.queue({"FARM", "42.220", "71.010", " 14", "-----", "540"});
     pc.type(" ");
     pc::testing::onFullDisk(pc.here(), 2, [&] {
         bool added = false;
-        pc.run([&](pc::Machine& machine) { added = appendPendingToUserFile(machine, state); });
+        pc.run([&](pc::Machine& machine) {
+            added = appendPendingToUserFile(services.contextFor(machine, state));
+        });
         EXPECT_TRUE(added);
         EXPECT_EQ(contentOf(pc.here() / "YOURDATA.DAT"),
                   former + "\"FARM\",\"42.220\",\"71.010\",\"14\",\"-----\",\"540\"\r\n");

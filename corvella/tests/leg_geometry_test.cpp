@@ -2,6 +2,7 @@
 
 #include "corvella/flightplan/flight_plan_table.h"
 #include "corvella/flightplan/leg_geometry.h"
+#include "corvella/model/position_degrees.h"
 #include "flight_plan_fixture.h"
 
 namespace corvella {

@@ -7,6 +7,12 @@
 #include <optional>
 #include <vector>
 
+#include "corvella/aircraft/primary_defaults.h"
+#include "corvella/flightplan/options_menu.h"
+#include "corvella/routes/route_file_screen.h"
+#include "corvella/shell/more_options_menu.h"
+#include "corvella/shell/run_planner.h"
+#include "corvella/winds/wind_screens.h"
 #include "flight_plan_fixture.h"
 
 namespace corvella::testing {
@@ -20,32 +26,34 @@ inline Route twoWaypointRoute() {
 
 struct PlanScreensRun : pc::testing::ScriptedMachine {
     std::optional<Screen> reached;
+    PlannerServices services;
 
     // Runs from the first screen; PRIMARY DEFAULTS may be run too when asked for.
     int start(ProgramState& state, Screen first = Screen::flightPlan,
               bool withPrimaryDefaults = false) {
         reached.reset();
-        return run([&](pc::Machine& m) {
+        return run([&](pc::Machine& machine) {
+            const PlannerContext m = services.contextFor(machine, state);
             Screen next = first;
             for (;;) {
                 switch (next) {
                 case Screen::flightPlan:
-                    next = flightPlan(m, state);
+                    next = flightPlan(m);
                     break;
                 case Screen::newFlightPlan:
-                    next = makeFlightPlan(m, state);
+                    next = makeFlightPlan(m);
                     break;
                 case Screen::optionsMenu:
-                    next = optionsMenu(m, state);
+                    next = optionsMenu(m);
                     break;
                 case Screen::moreOptions:
-                    next = moreOptions(m, state);
+                    next = moreOptions(m);
                     break;
                 case Screen::routeFiles:
-                    next = routeFiles(m, state);
+                    next = routeFiles(m);
                     break;
                 case Screen::windScreens:
-                    next = windScreens(m, state);
+                    next = windScreens(m);
                     break;
                 case Screen::enterPrimaryDefaults:
                 case Screen::showPrimaryDefaults:
@@ -53,8 +61,8 @@ struct PlanScreensRun : pc::testing::ScriptedMachine {
                         reached = next;
                         return;
                     }
-                    next = next == Screen::enterPrimaryDefaults ? enterPrimaryDefaults(m, state)
-                                                                : showPrimaryDefaults(m, state);
+                    next = next == Screen::enterPrimaryDefaults ? enterPrimaryDefaults(m)
+                                                                : showPrimaryDefaults(m);
                     break;
                 default:
                     reached = next;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "corvella/shell/screen.h"
+#include "corvella/shell/run_planner.h"
 #include "pc/scripted.h"
 #include "source_files.h"
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "corvella/flightplan/leg_geometry.h"
+#include "corvella/model/position_degrees.h"
 #include "corvella/waypoints/position_text.h"
 
 namespace corvella {

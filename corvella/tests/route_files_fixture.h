@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "corvella/shell/screen.h"
+#include "corvella/routes/route_file_screen.h"
+#include "corvella/shell/planner_services.h"
 #include "pc/scripted.h"
 
 namespace corvella::testing {
@@ -21,13 +22,16 @@ inline Route identRoute(const std::vector<std::string>& idents) {
 
 struct RouteFilesRun : pc::testing::ScriptedMachine {
     ProgramState state;
+    PlannerServices services;
     std::optional<Screen> reached;
 
     // Runs the screen in save mode (as MORE OPTIONS opens it) or in load mode.
     int start(bool saving) {
         state.flags.routeSaveRequested = saving;
         reached.reset();
-        return run([&](pc::Machine& machine) { reached = routeFiles(machine, state); });
+        return run([&](pc::Machine& machine) {
+            reached = routeFiles(services.contextFor(machine, state));
+        });
     }
     void routeFile(const std::string& name, std::string_view content) const {
         writeFile(here() / name, content);

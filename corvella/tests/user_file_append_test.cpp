@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "corvella/shell/planner_services.h"
 #include "corvella/waypoints/user_file_append.h"
 #include "finding_fixture.h"
 #include "pc/scripted.h"
@@ -43,10 +44,12 @@ const std::vector<Entry> farmAndPond = {
 
 struct AppendRun : pc::testing::ScriptedMachine {
     ProgramState state;
+    PlannerServices services;
     bool added = false;
     int run() {
-        return pc::testing::ScriptedMachine::run(
-            [&](pc::Machine& machine) { added = appendPendingToUserFile(machine, state); });
+        return pc::testing::ScriptedMachine::run([&](pc::Machine& machine) {
+            added = appendPendingToUserFile(services.contextFor(machine, state));
+        });
     }
 };
 
@@ -156,7 +159,10 @@ TEST(UserFileAppend, TheAirportFileIsClosedAndNavaidsStaysOpen) {
     pc.type("\rABC\rKXYZ\r\r");
     ASSERT_EQ(pc.start(), 0); // both files are open now
     pc.state.pendingUserWaypoints.queue(farmAndPond[0]);
-    ASSERT_EQ(pc.run([&](pc::Machine& machine) { appendPendingToUserFile(machine, pc.state); }), 0);
+    ASSERT_EQ(pc.run([&](pc::Machine& machine) {
+        appendPendingToUserFile(pc.services.contextFor(machine, pc.state));
+    }),
+              0);
     std::filesystem::remove(pc.here() / "NAVAIDS.DAT");
     std::filesystem::remove(pc.here() / "AIRPORT1.DAT");
     pc.type("\rABC\rKXYZ\r\r");

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "corvella/winds/wind_table.h"
+#include "corvella/model/wind_table.h"
 
 namespace corvella {
 

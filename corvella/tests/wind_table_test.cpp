@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "corvella/winds/wind_table.h"
+#include "corvella/model/wind_table.h"
 
 namespace corvella {
 namespace {

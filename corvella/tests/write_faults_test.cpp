@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "corvella/shell/planner_services.h"
 #include "corvella/waypoints/user_file_append.h"
 #include "pc/tests/write_faults.h"
 #include "planner_fixture.h"
@@ -85,6 +86,7 @@ TEST(UserFileAppendWrites, EveryStepFailingOrEndingTheProcessLeavesWholeFiles) {
         former + "\"FARM\",\"42.220\",\"71.010\",\"14\",\"-----\",\"540\"\r\n";
     std::optional<pc::testing::ScriptedMachine> pc;
     ProgramState state;
+    PlannerServices services;
     bool wasAdded = false;
     auto steps = pc::testing::atEveryWriteStep(
         [&] {
@@ -96,8 +98,9 @@ TEST(UserFileAppendWrites, EveryStepFailingOrEndingTheProcessLeavesWholeFiles) {
             pc->type(" ");
         },
         [&] {
-            pc->run(
-                [&](pc::Machine& machine) { wasAdded = appendPendingToUserFile(machine, state); });
+            pc->run([&](pc::Machine& machine) {
+                wasAdded = appendPendingToUserFile(services.contextFor(machine, state));
+            });
             return wasAdded ? std::error_code() : pc::testing::injectedError();
         },
         [&](const InjectedFault& fault) {

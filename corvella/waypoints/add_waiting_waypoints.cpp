@@ -4,9 +4,10 @@
 
 namespace corvella {
 
-void addWaitingWaypointsWhenWriteIsOn(pc::Machine& machine, ProgramState& state) {
+void addWaitingWaypointsWhenWriteIsOn(const PlannerContext& planner) {
+    const ProgramState& state = planner.state;
     if (state.flags.writeYourDataToggle != "ON" || state.pendingUserWaypoints.empty()) return;
-    appendPendingToUserFile(machine, state);
+    appendPendingToUserFile(planner);
 }
 
 } // namespace corvella

@@ -1,14 +1,13 @@
 // The step that adds the hand-entered waypoints waiting in the program state to YOURDATA.DAT.
 #pragma once
 
-#include "corvella/shell/program_state.h"
-#include "pc/runtime.h"
+#include "corvella/ui/planner_context.h"
 
 namespace corvella {
 
 // Adds the waiting waypoints to YOURDATA.DAT when the write toggle is "ON" and the first place
 // of the waiting list is filled; otherwise does nothing. The PROGRAM CONTROL MENU calls it after
 // every key, before the key acts, and so does the end of planning.
-void addWaitingWaypointsWhenWriteIsOn(pc::Machine& machine, ProgramState& state);
+void addWaitingWaypointsWhenWriteIsOn(const PlannerContext& planner);
 
 } // namespace corvella

@@ -1,9 +1,9 @@
-// The FINDING pass: every slot of the route entered is looked up in order; a slot no file
-// knows goes to the not-found dialog.
-#include "corvella/shell/screen.h"
+#include "corvella/waypoints/finding_pass.h"
+
 #include "corvella/waypoints/name_search.h"
 #include "corvella/waypoints/not_found_dialog.h"
 #include "corvella/waypoints/route_hand_over.h"
+#include "corvella/waypoints/waypoint_lookup.h"
 
 namespace corvella {
 
@@ -22,7 +22,9 @@ void showSlot(pc::Console& console, const Waypoint& waypoint) {
 
 } // namespace
 
-Screen lookupRoute(pc::Machine& machine, ProgramState& state) {
+Screen lookupRoute(const PlannerContext& planner) {
+    pc::Machine& machine = planner.machine;
+    ProgramState& state = planner.state;
     pc::Console& console = machine.console;
     Route& route = state.route;
     if (route.count < 2) {
@@ -54,8 +56,8 @@ Screen lookupRoute(pc::Machine& machine, ProgramState& state) {
                 correctEntryPrompt(console, route, slot);
                 continue;
             }
-            if (state.waypointLookup.lookupWaypoint(console, machine.disk, state.flags, route,
-                                                    slot))
+            if (planner.waypointLookup.lookupWaypoint(console, machine.disk, state.flags, route,
+                                                      slot))
                 break;
             SlotOutcome outcome = notFoundDialog(machine, state, slot);
             if (outcome == SlotOutcome::accepted) break;
@@ -63,7 +65,7 @@ Screen lookupRoute(pc::Machine& machine, ProgramState& state) {
             if (outcome == SlotOutcome::nameSearch) nameSearch(console, machine.disk);
         }
     }
-    return handOverRoute(machine, state);
+    return handOverRoute(machine.console);
 }
 
 } // namespace corvella

@@ -2,7 +2,7 @@
 // from the previous waypoint, with optional variation, frequency and elevation.
 #pragma once
 
-#include "corvella/shell/program_state.h"
+#include "corvella/model/program_state.h"
 #include "pc/console.h"
 
 namespace corvella {

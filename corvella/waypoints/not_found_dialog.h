@@ -2,7 +2,7 @@
 // correct-entry prompt, and the hand entry of the waypoint.
 #pragma once
 
-#include "corvella/shell/program_state.h"
+#include "corvella/model/program_state.h"
 #include "pc/runtime.h"
 
 namespace corvella {

@@ -19,12 +19,13 @@ void showAddWaypointsReminder(pc::Console& console) {
 
 } // namespace
 
-void settlePendingUserWaypoints(pc::Machine& machine, ProgramState& state) {
+void settlePendingUserWaypoints(const PlannerContext& planner) {
+    const ProgramState& state = planner.state;
     if (state.pendingUserWaypoints.empty()) return;
     if (state.flags.writeYourDataToggle == "ON")
-        addWaitingWaypointsWhenWriteIsOn(machine, state);
+        addWaitingWaypointsWhenWriteIsOn(planner);
     else if (state.flags.writeYourDataToggle == "OFF")
-        showAddWaypointsReminder(machine.console);
+        showAddWaypointsReminder(planner.machine.console);
 }
 
 } // namespace corvella

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "corvella/flightplan/leg_geometry.h"
+#include "corvella/model/position_degrees.h"
 
 namespace corvella {
 

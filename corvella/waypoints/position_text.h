@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "corvella/waypoints/waypoint.h"
+#include "corvella/model/waypoint.h"
 
 namespace corvella {
 

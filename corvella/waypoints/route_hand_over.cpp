@@ -2,9 +2,9 @@
 
 namespace corvella {
 
-Screen handOverRoute(pc::Machine& machine, ProgramState&) {
+Screen handOverRoute(pc::Console& console) {
     // The last FINDING line stays in view while the flight plan is computed.
-    machine.console.flush();
+    console.flush();
     return Screen::flightPlan;
 }
 

@@ -3,10 +3,11 @@
 // flight plan.
 #pragma once
 
-#include "corvella/shell/screen.h"
+#include "corvella/model/screen.h"
+#include "pc/console.h"
 
 namespace corvella {
 
-Screen handOverRoute(pc::Machine& machine, ProgramState& state);
+Screen handOverRoute(pc::Console& console);
 
 } // namespace corvella

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "corvella/waypoints/waypoint.h"
+#include "corvella/model/waypoint.h"
 #include "pc/disk.h"
 
 namespace corvella {

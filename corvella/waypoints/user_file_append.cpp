@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "corvella/waypoints/user_data_file.h"
+#include "corvella/waypoints/waypoint_lookup.h"
 #include "pc/disk.h"
 #include "pc/write_steps.h"
 
@@ -163,12 +164,14 @@ std::string userFileWithEntries(std::string_view oldContent,
     return content;
 }
 
-bool appendPendingToUserFile(pc::Machine& machine, ProgramState& state) {
+bool appendPendingToUserFile(const PlannerContext& planner) {
+    pc::Machine& machine = planner.machine;
+    ProgramState& state = planner.state;
     pc::Console& console = machine.console;
     console.clear();
     console.lineEnd();
     console.print("Adding waypoint data to YOURDATA.DAT--please wait");
-    state.waypointLookup.closeAirportFile();
+    planner.waypointLookup.closeAirportFile();
     if (std::optional<Failure> failure =
             UserFileRotation(machine.disk).run(state.pendingUserWaypoints.entries)) {
         tellFailure(console, failure->error);

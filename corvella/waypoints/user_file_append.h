@@ -5,9 +5,8 @@
 
 #include <string>
 
-#include "corvella/shell/program_state.h"
-#include "corvella/waypoints/waypoint.h"
-#include "pc/runtime.h"
+#include "corvella/model/waypoint.h"
+#include "corvella/ui/planner_context.h"
 
 namespace corvella {
 
@@ -24,6 +23,6 @@ std::string userFileWithEntries(std::string_view oldContent,
 // complete YOURDATA.DAT (the old or the new one) is on the disk. When a step fails, one line
 // on the screen says so and waits for a key; YOURDATA.DAT is left as it was and the list keeps
 // its waypoints. Returns whether they were added.
-bool appendPendingToUserFile(pc::Machine& machine, ProgramState& state);
+bool appendPendingToUserFile(const PlannerContext& planner);
 
 } // namespace corvella

@@ -1,8 +1,8 @@
-// WAYPOINT ENTRY: the cruise altitude, then up to 20 identifiers in a grid of cells; a complete
-// entry goes to the FINDING pass.
+#include "corvella/waypoints/waypoint_entry.h"
+
 #include <algorithm>
 
-#include "corvella/shell/screen.h"
+#include "corvella/ui/control_key_bar.h"
 #include "corvella/waypoints/waypoint_grid.h"
 #include "pc/cp437.h"
 #include "pc/numbers.h"
@@ -16,7 +16,7 @@ namespace {
 constexpr std::string_view shades = "▒▒▒▒▒"_cp;
 constexpr std::string_view oneShade = "▒"_cp;
 
-void drawHeading(pc::Console& console, ProgramState& state) {
+void drawHeading(pc::Console& console, const ProgramState& state, ControlKeyBar& controlKeyBar) {
     console.clear();
     console.printLine("                         *** WAYPOINT ENTRY ***");
     console.print("> ");
@@ -51,8 +51,8 @@ void drawHeading(pc::Console& console, ProgramState& state) {
     console.printLine("Enter...  Cruise Altitude in feet (or)");
     console.printLine("          \"0\" to suppress climb profile (or)");
     console.printLine("          <RET>urn for default to 5000 ft.");
-    state.controlKeyBar.showOnly({ControlKey::route});
-    drawControlKeyBar(console, state.controlKeyBar);
+    controlKeyBar.showOnly({ControlKey::route});
+    drawControlKeyBar(console, controlKeyBar);
 }
 
 // How the cruise altitude ended: typed, or the screen left with ESC or ^R.
@@ -144,10 +144,11 @@ void blankCell(pc::Console& console, int cell) {
 
 } // namespace
 
-Screen waypointEntry(pc::Machine& machine, ProgramState& state) {
-    pc::Console& console = machine.console;
+Screen waypointEntry(const PlannerContext& planner) {
+    ProgramState& state = planner.state;
+    pc::Console& console = planner.machine.console;
     Route& route = state.route;
-    drawHeading(console, state);
+    drawHeading(console, state, planner.controlKeyBar);
     state.pendingUserWaypoints.clear();
     switch (enterCruiseAltitude(console, route)) {
     case AltitudeEnd::escape:

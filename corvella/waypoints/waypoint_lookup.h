@@ -10,10 +10,10 @@
 #include <optional>
 #include <string_view>
 
-#include "corvella/shell/planner_flags.h"
+#include "corvella/model/planner_flags.h"
+#include "corvella/model/waypoint.h"
 #include "corvella/waypoints/data_records.h"
 #include "corvella/waypoints/navigation_file.h"
-#include "corvella/waypoints/waypoint.h"
 #include "pc/console.h"
 #include "pc/disk.h"
 

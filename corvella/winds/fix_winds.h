@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "corvella/winds/wind_table.h"
+#include "corvella/model/wind_table.h"
 #include "corvella/winds/wind_triangle.h"
 
 namespace corvella {

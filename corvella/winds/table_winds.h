@@ -2,8 +2,8 @@
 // a wind at every fix, and each leg flown through the wind at its middle.
 #pragma once
 
-#include "corvella/flightplan/wind_stages.h"
-#include "corvella/winds/wind_table.h"
+#include "corvella/model/wind_stages.h"
+#include "corvella/model/wind_table.h"
 
 namespace corvella {
 

@@ -1,9 +1,9 @@
 // <A>dd and <C>hange of the wind menu: entries typed in the menu area, in the left-hand fields.
 #include <string>
 
+#include "corvella/model/wind_table.h"
 #include "corvella/winds/wind_fields.h"
 #include "corvella/winds/wind_steps.h"
-#include "corvella/winds/wind_table.h"
 #include "pc/cp437.h"
 #include "pc/lineentry.h"
 #include "pc/numbers.h"

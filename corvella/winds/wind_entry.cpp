@@ -1,8 +1,8 @@
 // WIND ENTRY: a new table typed from entry 1, entries 1 to 10 in the left column and 11 to 20
 // in the right one.
+#include "corvella/model/wind_table.h"
 #include "corvella/winds/wind_fields.h"
 #include "corvella/winds/wind_steps.h"
-#include "corvella/winds/wind_table.h"
 
 namespace corvella {
 

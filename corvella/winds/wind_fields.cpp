@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "corvella/winds/wind_table.h"
+#include "corvella/model/wind_table.h"
 #include "pc/cp437.h"
 #include "pc/lineentry.h"
 #include "pc/numbers.h"

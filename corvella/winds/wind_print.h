@@ -1,7 +1,7 @@
 // The printed copy of the wind table.
 #pragma once
 
-#include "corvella/winds/wind_table.h"
+#include "corvella/model/wind_table.h"
 #include "pc/printer.h"
 
 namespace corvella {

@@ -1,6 +1,5 @@
-// The wind screens as one screen of the planner: WIND ENTRY, WIND TABLE and the wind menu,
-// left along the return markers of the flags.
-#include "corvella/shell/screen.h"
+#include "corvella/winds/wind_screens.h"
+
 #include "corvella/winds/wind_steps.h"
 
 namespace corvella {
@@ -30,7 +29,9 @@ Screen leaveWindScreens(pc::Console& console, ProgramState& state) {
     return Screen::showPrimaryDefaults;
 }
 
-Screen windScreens(pc::Machine& machine, ProgramState& state) {
+Screen windScreens(const PlannerContext& planner) {
+    pc::Machine& machine = planner.machine;
+    ProgramState& state = planner.state;
     WindStep step = WindStep::tableScreen;
     for (;;) {
         switch (step) {

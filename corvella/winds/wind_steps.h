@@ -2,7 +2,7 @@
 // one; windScreens runs them in a loop until the user leaves.
 #pragma once
 
-#include "corvella/shell/program_state.h"
+#include "corvella/model/program_state.h"
 #include "pc/runtime.h"
 
 namespace corvella {

@@ -1,8 +1,8 @@
 // WIND TABLE: the used entries, 1 to 10 on the left and 11 to 20 on the right, then the menu.
 #include <string>
 
+#include "corvella/model/wind_table.h"
 #include "corvella/winds/wind_steps.h"
-#include "corvella/winds/wind_table.h"
 #include "pc/numbers.h"
 
 namespace corvella {

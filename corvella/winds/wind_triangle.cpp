@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "corvella/flightplan/float_math.h"
+#include "corvella/model/float_math.h"
 
 namespace corvella {
 

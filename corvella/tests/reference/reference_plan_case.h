@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "corvella/aircraft/airplane_profile.h"
+#include "corvella/model/airplane_profile.h"
 
 namespace corvella::testing {
 

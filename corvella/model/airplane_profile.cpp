@@ -1,4 +1,4 @@
-#include "corvella/aircraft/airplane_profile.h"
+#include "corvella/model/airplane_profile.h"
 
 namespace corvella {
 

@@ -1,4 +1,4 @@
-#include "corvella/waypoints/waypoint.h"
+#include "corvella/model/waypoint.h"
 
 namespace corvella {
 

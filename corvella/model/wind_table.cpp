@@ -1,4 +1,4 @@
-#include "corvella/winds/wind_table.h"
+#include "corvella/model/wind_table.h"
 
 #include <cmath>
 #include <cstdio>

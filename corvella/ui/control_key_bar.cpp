@@ -1,4 +1,4 @@
-#include "corvella/shell/control_key_bar.h"
+#include "corvella/ui/control_key_bar.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <optional>
 
-#include "corvella/waypoints/waypoint.h"
+#include "corvella/model/waypoint.h"
 
 namespace corvella {
 

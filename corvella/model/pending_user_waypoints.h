@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "corvella/waypoints/waypoint.h"
+#include "corvella/model/waypoint.h"
 
 namespace corvella {
 

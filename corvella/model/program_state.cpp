@@ -1,4 +1,4 @@
-#include "corvella/shell/program_state.h"
+#include "corvella/model/program_state.h"
 
 namespace corvella {
 

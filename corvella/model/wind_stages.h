@@ -4,8 +4,8 @@
 // caution before the table.
 #pragma once
 
-#include "corvella/aircraft/airplane_profile.h"
-#include "corvella/flightplan/flight_plan.h"
+#include "corvella/model/airplane_profile.h"
+#include "corvella/model/flight_plan.h"
 #include "pc/console.h"
 
 namespace corvella {

@@ -1,17 +1,15 @@
-// Everything one run of the planner holds, from start-up to quit. A restart replaces it whole
-// with a fresh value.
+// Everything one run of the planner holds, from start-up to quit: plain data, no open file and
+// nothing that draws. A restart replaces it whole with a fresh value.
 #pragma once
 
 #include <string>
 
-#include "corvella/aircraft/airplane_profile.h"
-#include "corvella/flightplan/flight_plan.h"
-#include "corvella/shell/control_key_bar.h"
-#include "corvella/shell/planner_flags.h"
-#include "corvella/waypoints/pending_user_waypoints.h"
-#include "corvella/waypoints/waypoint.h"
-#include "corvella/waypoints/waypoint_lookup.h"
-#include "corvella/winds/wind_table.h"
+#include "corvella/model/airplane_profile.h"
+#include "corvella/model/flight_plan.h"
+#include "corvella/model/pending_user_waypoints.h"
+#include "corvella/model/planner_flags.h"
+#include "corvella/model/waypoint.h"
+#include "corvella/model/wind_table.h"
 
 namespace corvella {
 
@@ -23,7 +21,6 @@ struct ProgramState {
     Route route;
     // Set by the route files when a route has been loaded; WAYPOINT ENTRY clears it.
     bool routeFromFile = false;
-    WaypointLookup waypointLookup;
     FlightPlan flightPlan;
     // The OPTIONS menu's message area has scrolled the plan up since the table was shown.
     bool optionsMenuScrolled = false;
@@ -33,7 +30,6 @@ struct ProgramState {
     // The airplane file EDIT MODE creates or edits; written only by its <W>.
     AirplaneProfile editProfile;
     bool creatingFile = false;
-    ControlKeyBar controlKeyBar;
     WindTable windTable;
 };
 
