@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "corvella/flightplan/flight_plan_table.h"
 #include "corvella/flightplan/profile.h"
 #include "pc/numbers.h"
 
@@ -41,10 +40,10 @@ void printFigureLine(TableOutput& out, const std::string& left, const std::strin
     out.lineEnd();
 }
 
-bool printFigureBlock(TableOutput& out, const ProgramState& state) {
-    const PlanFigures& f = state.planFigures;
-    const float density = state.flags.fuelDensity;
-    const float altitude = state.route.cruiseAltitude;
+bool printFigureBlock(TableOutput& out, const PlanTableSource& table) {
+    const PlanFigures& f = table.figures;
+    const float density = table.flags.fuelDensity;
+    const float altitude = table.route.cruiseAltitude;
     const float ias = estimateIndicatedAirspeed(altitude, f.tasCruise);
     auto fields = [](std::string_view pattern, std::initializer_list<float> values) {
         return pc::numericFieldTemplate(pattern, values);
@@ -76,13 +75,13 @@ bool printFigureBlock(TableOutput& out, const ProgramState& state) {
 
 } // namespace
 
-bool printFlightPlan(pc::Printer& printer, ProgramState& state) {
+bool printFlightPlan(pc::Printer& printer, const PlanTableSource& table) {
     PrinterTable out(printer);
-    bool printed = writeFlightPlanTable(out, state);
+    bool printed = writeFlightPlanTable(out, table);
     if (printed) {
         out.print(" <--average GS");
         out.lineEnd();
-        printed = out.ok() && printFigureBlock(out, state);
+        printed = out.ok() && printFigureBlock(out, table);
     }
     printer.endJob();
     return printed;

@@ -5,7 +5,7 @@
 #include "corvella/flightplan/flight_plan_printout.h"
 #include "corvella/flightplan/flight_plan_table.h"
 #include "corvella/flightplan/leg_geometry.h"
-#include "corvella/flightplan/plan_computation.h"
+#include "corvella/flightplan/plan_progress_screen.h"
 #include "corvella/ui/control_key_bar.h"
 #include "corvella/waypoints/pending_at_plan_end.h"
 #include "corvella/winds/table_winds.h"
@@ -84,7 +84,7 @@ class FlightPlanPrompt {
                 ejectPage();
             } else if (key.is('P')) {
                 status(" <P>rinting Flight Plan     ");
-                if (!printFlightPlan(machine_.printer, state_)) printerOffLine();
+                if (!printFlightPlan(machine_.printer, planTableOf(state_))) printerOffLine();
             } else if (key.is(pc::keys::escape)) {
                 if (confirmReturn()) return returnToPrimaryDefaults(planner_);
                 showPrompt = false;
@@ -170,10 +170,10 @@ Screen makeFlightPlan(const PlannerContext& planner) {
     pc::Machine& machine = planner.machine;
     ProgramState& state = planner.state;
     TableWinds winds(state.windTable);
-    computeFlightPlan(machine.console, state, winds);
+    computeFlightPlanOnScreen(machine.console, state, winds);
     machine.console.clear();
     ScreenTable table(machine.console);
-    writeFlightPlanTable(table, state);
+    writeFlightPlanTable(table, planTableOf(state));
     return FlightPlanPrompt(planner, promptPlace(machine.console)).run();
 }
 

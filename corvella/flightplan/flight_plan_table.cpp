@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "corvella/flightplan/leg_log.h"
 #include "pc/numbers.h"
 
 namespace corvella {
@@ -50,10 +49,135 @@ const Waypoint& waypointAt(const Route& route, int k) {
     return route.waypoints[static_cast<std::size_t>(k)];
 }
 
-void writeHead(TableOutput& out, const ProgramState& state) {
-    const Route& route = state.route;
+const FlightPlanLeg& legAt(const FlightPlan& plan, int i) {
+    return plan.legs[static_cast<std::size_t>(i)];
+}
+
+using Text = std::optional<std::string>;
+
+// One column of the table: its title in the head and the column it starts at, the column the
+// field starts at and its width, and the field's text in the departure row, in the row of leg
+// i (the row of waypoint i + 1) and in the totals row. No text leaves the field empty; an
+// empty field at the end of a row is not written. A text wider than its field (a figure too
+// large for it) pushes the fields after it to the right, as the fields are written one after
+// the other with the blanks between them.
+struct TableColumn {
+    std::string_view title;
+    int titleStart;
+    int start;
+    int width;
+    Text (*departure)(const PlanTableSource& table);
+    Text (*leg)(const PlanTableSource& table, int i);
+    Text (*totals)(const PlanTableSource& table);
+};
+
+Text none(const PlanTableSource&) {
+    return std::nullopt;
+}
+
+constexpr TableColumn columns[] = {
+    {"FIX", 2, 2, 5,
+     [](const PlanTableSource& t) -> Text { return displayName(waypointAt(t.route, 1)); },
+     [](const PlanTableSource& t, int i) -> Text {
+         return displayName(waypointAt(t.route, i + 1));
+     },
+     // The label runs on under FREQ.
+     [](const PlanTableSource&) -> Text { return " TOTALS==>"; }},
+    {"FREQ", 7, 7, 5,
+     [](const PlanTableSource& t) -> Text {
+         return frequencyText(waypointAt(t.route, 1).freqText);
+     },
+     [](const PlanTableSource& t, int i) -> Text {
+         return frequencyText(waypointAt(t.route, i + 1).freqText);
+     },
+     [](const PlanTableSource&) -> Text { return ""; }},
+    {"MC", 14, 14, 3, none,
+     [](const PlanTableSource& t, int i) -> Text { return courseText(legAt(t.plan, i)); }, none},
+    {"DIST", 18, 17, 4, none,
+     [](const PlanTableSource& t, int i) -> Text { return distanceText(legAt(t.plan, i)); },
+     [](const PlanTableSource& t) -> Text {
+         return pc::numericFieldTemplate("####", {t.plan.totals.distance});
+     }},
+    {"ETE", 23, 21, 5, none,
+     [](const PlanTableSource& t, int i) -> Text { return timeText(legAt(t.plan, i).legMinutes); },
+     [](const PlanTableSource& t) -> Text { return timeText(t.plan.totals.minutes); }},
+    {"ETA/ATA", 28, 27, 9, [](const PlanTableSource&) -> Text { return "OFF______"; },
+     [](const PlanTableSource&, int) -> Text { return "____/____"; }, none},
+    {"USED", 37, 36, 5, none,
+     [](const PlanTableSource& t, int i) -> Text {
+         return fuelField(legAt(t.plan, i).legFuel, t.flags);
+     },
+     [](const PlanTableSource& t) -> Text { return fuelField(t.plan.totals.fuelUsed, t.flags); }},
+    {"FOB", 43, 42, 5,
+     [](const PlanTableSource& t) -> Text { return fuelField(t.figures.blockFuel, t.flags); },
+     [](const PlanTableSource& t, int i) -> Text {
+         return fuelField(legAt(t.plan, i).fuelOnBoard, t.flags);
+     },
+     [](const PlanTableSource& t) -> Text {
+         return fuelField(t.plan.totals.fuelOnBoard, t.flags);
+     }},
+    {"GS", 48, 47, 4, none,
+     [](const PlanTableSource& t, int i) -> Text { return groundSpeedText(legAt(t.plan, i)); },
+     [](const PlanTableSource& t) -> Text {
+         const std::optional<float>& average = t.plan.totals.averageGroundSpeed;
+         return " " + (average ? pc::numericFieldTemplate("###", {*average}) : dashes(3, 3));
+     }},
+    {"WIND", 52, 52, 5, [](const PlanTableSource& t) -> Text { return fixWindText(t.plan, 1); },
+     [](const PlanTableSource& t, int i) -> Text { return fixWindText(t.plan, i + 1); }, none},
+    {"WCA", 57, 57, 3, none,
+     [](const PlanTableSource& t, int i) -> Text {
+         return correctionAngleText(t.plan, legAt(t.plan, i));
+     },
+     none},
+};
+
+// Shown only with the LAT/LON/VAR toggle ON.
+constexpr TableColumn latLonVarColumn = {
+    "LAT/LON/VAR",
+    64,
+    61,
+    18,
+    [](const PlanTableSource& t) -> Text { return latLonVarText(waypointAt(t.route, 1)); },
+    [](const PlanTableSource& t, int i) -> Text {
+        return latLonVarText(waypointAt(t.route, i + 1));
+    },
+    none};
+
+static_assert(latLonVarColumn.start + latLonVarColumn.width - 1 <= lastTableColumn);
+
+// The columns of the table as the flags show it, in order.
+template <typename Visit> void forEachColumn(const PlannerFlags& flags, Visit visit) {
+    for (const TableColumn& column : columns)
+        visit(column);
+    if (flags.latLonVarToggle == "ON") visit(latLonVarColumn);
+}
+
+// One row: each text at its field, after the blanks from the end of the field before it.
+template <typename TextOf>
+void writeRow(TableOutput& out, const PlannerFlags& flags, TextOf textOf) {
+    int end = 1;
+    forEachColumn(flags, [&](const TableColumn& column) {
+        Text text = textOf(column);
+        if (!text) return;
+        out.print(std::string(static_cast<std::size_t>(column.start - end), ' '));
+        out.print(*text);
+        end = column.start + column.width;
+    });
+}
+
+void writeTitles(TableOutput& out, const PlannerFlags& flags) {
+    int end = 1;
+    forEachColumn(flags, [&](const TableColumn& column) {
+        out.print(std::string(static_cast<std::size_t>(column.titleStart - end), ' '));
+        out.print(column.title);
+        end = column.titleStart + static_cast<int>(column.title.size());
+    });
+}
+
+void writeHead(TableOutput& out, const PlanTableSource& table) {
+    const Route& route = table.route;
     out.print("  ");
-    out.print(state.presentAirplane.name);
+    out.print(table.airplaneName);
     out.moveToColumn(29);
     out.print("*** FLIGHT PLAN ***");
     out.moveToColumn(67);
@@ -62,72 +186,30 @@ void writeHead(TableOutput& out, const ProgramState& state) {
     out.print(withoutTrailingBlanks(displayName(waypointAt(route, route.count))));
     out.lineEnd();
     out.lineEnd();
-    out.print(" FIX  FREQ   MC  DIST ETE  ETA/ATA  USED  FOB  GS  WIND WCA");
-    if (state.flags.latLonVarToggle == "ON") out.print("    LAT/LON/VAR");
+    writeTitles(out, table.flags);
     out.lineEnd();
     out.lineEnd();
 }
 
-void writeDepartureRow(TableOutput& out, const ProgramState& state) {
-    const Waypoint& departure = waypointAt(state.route, 1);
-    out.print(" ");
-    out.print(displayName(departure));
-    out.print(frequencyText(departure.freqText));
-    out.print("               OFF______      ");
-    out.print(fuelField(state.planFigures.blockFuel, state.flags));
-    out.print(" ");
-    out.print("    ");
-    out.print(fixWindText(state.flightPlan, 1));
-    if (state.flags.latLonVarToggle == "ON") {
-        out.print("    ");
-        out.print(latLonVarText(departure));
-    }
+void writeDepartureRow(TableOutput& out, const PlanTableSource& table) {
+    writeRow(out, table.flags, [&](const TableColumn& column) { return column.departure(table); });
     out.lineEnd();
+    // Below the departure an empty elevation line still holds a blank.
+    const Waypoint& departure = waypointAt(table.route, 1);
     out.print(hasElevation(departure.elevText) ? departure.elevText : " ");
 }
 
-void writeLegRow(TableOutput& out, const ProgramState& state, int i) {
-    const FlightPlan& plan = state.flightPlan;
-    const FlightPlanLeg& leg = plan.legs[static_cast<std::size_t>(i)];
-    const Waypoint& fix = waypointAt(state.route, i + 1);
+void writeLegRow(TableOutput& out, const PlanTableSource& table, int i) {
     out.lineEnd();
-    out.print(" ");
-    out.print(displayName(fix));
-    out.print(frequencyText(fix.freqText));
-    out.print("  ");
-    out.print(courseText(leg));
-    out.print(distanceText(leg));
-    out.print(timeText(leg.legMinutes));
-    out.print(" ____/____");
-    out.print(fuelField(leg.legFuel, state.flags));
-    out.print(" ");
-    out.print(fuelField(leg.fuelOnBoard, state.flags));
-    out.print(groundSpeedText(leg));
-    out.print(" ");
-    out.print(fixWindText(plan, i + 1));
-    out.print(correctionAngleText(plan, leg));
-    if (state.flags.latLonVarToggle == "ON") {
-        out.print(" ");
-        out.print(latLonVarText(fix));
-    }
+    writeRow(out, table.flags, [&](const TableColumn& column) { return column.leg(table, i); });
     out.lineEnd();
+    const Waypoint& fix = waypointAt(table.route, i + 1);
     if (hasElevation(fix.elevText)) out.print(fix.elevText);
 }
 
-void writeTotals(TableOutput& out, const ProgramState& state) {
-    const FlightPlanTotals& totals = state.flightPlan.totals;
+void writeTotals(TableOutput& out, const PlanTableSource& table) {
     out.lineEnd();
-    out.print("  TOTALS==>");
-    out.print(pc::numericFieldTemplate("     ####", {totals.distance}));
-    out.print(timeText(totals.minutes));
-    out.print("          ");
-    out.print(fuelField(totals.fuelUsed, state.flags));
-    out.print(" ");
-    out.print(fuelField(totals.fuelOnBoard, state.flags));
-    out.print(" ");
-    out.print(totals.averageGroundSpeed
-                  ? pc::numericFieldTemplate("###", {*totals.averageGroundSpeed})
-                  : dashes(3, 3));
+    writeRow(out, table.flags, [&](const TableColumn& column) { return column.totals(table); });
 }
 
 } // namespace
@@ -218,18 +300,22 @@ std::string correctionAngleText(const FlightPlan& plan, const FlightPlanLeg& leg
     return (angle < 0 ? "-" : "+") + digitsWithZeros(std::fabs(rounded), 2);
 }
 
-bool writeFlightPlanTable(TableOutput& out, ProgramState& state) {
-    computeLegLog(state.flightPlan, state.route, state.planFigures);
-    writeHead(out, state);
+PlanTableSource planTableOf(const ProgramState& state) {
+    return {state.presentAirplane.name, state.route, state.flightPlan, state.planFigures,
+            state.flags};
+}
+
+bool writeFlightPlanTable(TableOutput& out, const PlanTableSource& table) {
+    writeHead(out, table);
     if (!out.ok()) return false;
-    writeDepartureRow(out, state);
+    writeDepartureRow(out, table);
     if (!out.ok()) return false;
-    for (int i = 1; i < state.route.count; ++i) {
-        writeLegRow(out, state, i);
+    for (int i = 1; i < table.route.count; ++i) {
+        writeLegRow(out, table, i);
         if (!out.ok()) return false;
         out.afterLegRows(i);
     }
-    writeTotals(out, state);
+    writeTotals(out, table);
     return out.ok();
 }
 

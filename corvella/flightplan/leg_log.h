@@ -1,5 +1,5 @@
 // The leg times, the fuel charged to every leg and the totals of the table, worked out leg
-// after leg in route order each time the table is built, from the stored legs.
+// after leg in route order at the end of each plan computation, from the stored legs.
 #pragma once
 
 #include <optional>

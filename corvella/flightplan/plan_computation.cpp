@@ -1,15 +1,15 @@
 #include "corvella/flightplan/plan_computation.h"
 
 #include "corvella/flightplan/leg_geometry.h"
+#include "corvella/flightplan/leg_log.h"
 #include "corvella/flightplan/profile.h"
 
 namespace corvella {
 
-void computeFlightPlan(pc::Console& console, ProgramState& state, WindStages& winds) {
-    FlightPlan& plan = state.flightPlan;
-    const Route& route = state.route;
+void computeFlightPlan(FlightPlan& plan, const Route& route, const PlanFigures& figures,
+                       const PlannerFlags& flags, WindStages& winds, PlanProgress& progress) {
     const int legCount = route.count - 1;
-    const bool windToggleOn = state.flags.windToggle == "ON";
+    const bool windToggleOn = flags.windToggle == "ON";
 
     plan.legs = {};
     plan.fixWindDirection = {};
@@ -17,10 +17,8 @@ void computeFlightPlan(pc::Console& console, ProgramState& state, WindStages& wi
     plan.windsMatched = false;
     plan.totals = {};
 
-    computeClimbMinutes(plan, route, state.planFigures);
-    console.clear();
-    console.lineEnd();
-    console.printLine("Assembling Flight Plan data...");
+    computeClimbMinutes(plan, route, figures);
+    progress.step("Assembling Flight Plan data...");
 
     computeLegGeometry(plan, legCount);
     if (windToggleOn)
@@ -28,11 +26,12 @@ void computeFlightPlan(pc::Console& console, ProgramState& state, WindStages& wi
             winds.matchWinds(plan, route, k);
 
     if (plan.windsMatched)
-        winds.integrateWinds(console, plan, route, state.planFigures);
+        winds.integrateWinds(plan, route, figures, progress);
     else
-        computeZeroWindSpeeds(plan, legCount, state.planFigures);
+        computeZeroWindSpeeds(plan, legCount, figures);
 
-    if (windToggleOn && !plan.windsMatched) winds.warnNoWinds(console);
+    if (windToggleOn && !plan.windsMatched) progress.noWindsFound();
+    computeLegLog(plan, route, figures);
 }
 
 } // namespace corvella

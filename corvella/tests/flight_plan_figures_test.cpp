@@ -10,14 +10,16 @@
 
 #include "corvella/flightplan/flight_plan_printout.h"
 #include "corvella/flightplan/leg_geometry.h"
-#include "corvella/flightplan/plan_computation.h"
+#include "corvella/flightplan/plan_progress_screen.h"
 #include "corvella/tests/reference/flight_plan_expected.h"
 #include "corvella/winds/table_winds.h"
+#include "flight_plan_fixture.h"
 #include "pc/scripted.h"
 
 namespace corvella {
 namespace {
 
+using testing::printedLines;
 using testing::ReferencePlanCase;
 
 ProgramState stateOf(const ReferencePlanCase& c) {
@@ -46,17 +48,6 @@ ProgramState stateOf(const ReferencePlanCase& c) {
     return state;
 }
 
-std::vector<std::string> printedLines(const std::string& bytes) {
-    std::vector<std::string> lines;
-    for (std::size_t start = 0; start < bytes.size();) {
-        std::size_t end = bytes.find("\r\n", start);
-        if (end == std::string::npos) end = bytes.size();
-        lines.push_back(bytes.substr(start, end - start));
-        start = end + 2;
-    }
-    return lines;
-}
-
 TEST(FlightPlanFigures, AgreeWithTheReferenceComputation) {
     for (const ReferencePlanCase& c : testing::referencePlanCases) {
         SCOPED_TRACE(c.name);
@@ -66,8 +57,8 @@ TEST(FlightPlanFigures, AgreeWithTheReferenceComputation) {
         machine.run([&](pc::Machine& m) {
             convertPositions(state.flightPlan, state.route);
             TableWinds winds(state.windTable);
-            computeFlightPlan(m.console, state, winds);
-            ASSERT_TRUE(printFlightPlan(m.printer, state));
+            computeFlightPlanOnScreen(m.console, state, winds);
+            ASSERT_TRUE(printFlightPlan(m.printer, planTableOf(state)));
         });
         const FlightPlan& plan = state.flightPlan;
         EXPECT_EQ(plan.climbMinutes, c.climbMinutes);

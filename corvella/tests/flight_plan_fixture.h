@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "corvella/flightplan/flight_plan_screen.h"
+#include "corvella/flightplan/table_output.h"
 #include "corvella/shell/planner_services.h"
 #include "pc/scripted.h"
 
@@ -79,6 +80,32 @@ inline ProgramState windPlanState(Route route, const char* windToggle,
     for (std::size_t i = 0; i < table.size(); ++i)
         state.windTable.entries[i] = table[i];
     return state;
+}
+
+// Collects a table as text lines, placed as the screen places them.
+class RecordedTable : public TableOutput {
+  public:
+    void print(std::string_view text) override { lines.back() += text; }
+    void lineEnd() override { lines.emplace_back(); }
+    void moveToColumn(int column) override {
+        std::string& line = lines.back();
+        if (static_cast<int>(line.size()) >= column) lineEnd();
+        lines.back().resize(static_cast<std::size_t>(column - 1), ' ');
+    }
+    bool ok() const override { return true; }
+    std::vector<std::string> lines{""};
+};
+
+// The lines of a print-out, split at its CR LF line ends.
+inline std::vector<std::string> printedLines(const std::string& bytes) {
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < bytes.size();) {
+        std::size_t end = bytes.find("\r\n", start);
+        if (end == std::string::npos) end = bytes.size();
+        lines.push_back(bytes.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
 }
 
 // Runs the FLIGHT PLAN screen until the script runs out (-1) or the screen is left; the

@@ -6,6 +6,7 @@
 
 #include "corvella/flightplan/flight_plan_table.h"
 #include "corvella/flightplan/leg_geometry.h"
+#include "corvella/flightplan/leg_log.h"
 #include "flight_plan_fixture.h"
 
 namespace corvella {
@@ -14,6 +15,7 @@ namespace {
 using testing::FlightPlanRun;
 using testing::makeRoute;
 using testing::planState;
+using testing::RecordedTable;
 
 // Airport, VHF navaid stored without its leading 1, NDB, airport.
 Route threeLegRoute() {
@@ -193,20 +195,6 @@ TEST(FlightPlanTable, ColumnTexts) {
         EXPECT_EQ(variationText(stored), shown) << stored;
 }
 
-// Collects a table as text lines.
-class RecordedTable : public TableOutput {
-  public:
-    void print(std::string_view text) override { lines.back() += text; }
-    void lineEnd() override { lines.emplace_back(); }
-    void moveToColumn(int column) override {
-        std::string& line = lines.back();
-        if (static_cast<int>(line.size()) >= column) lineEnd();
-        lines.back().resize(static_cast<std::size_t>(column - 1), ' ');
-    }
-    bool ok() const override { return true; }
-    std::vector<std::string> lines{""};
-};
-
 // A plan as the wind stages leave it: winds at every fix, correction angles per leg.
 ProgramState windPlan() {
     ProgramState state = planState(makeRoute({{"AAA", "41.000", "073.000", " 10"},
@@ -251,7 +239,8 @@ TEST(FlightPlanTable, MatchedWindsShownMagneticAtEachFix) {
 
     // The first leg carries the taxi fuel.
     RecordedTable table;
-    EXPECT_TRUE(writeFlightPlanTable(table, state));
+    computeLegLog(state.flightPlan, state.route, state.planFigures);
+    EXPECT_TRUE(writeFlightPlanTable(table, planTableOf(state)));
     ASSERT_EQ(table.lines.size(), 13u);
     EXPECT_EQ(table.lines[5], " ");
     EXPECT_EQ(table.lines[4], " AAA  -----               OFF______       53.0     00507");

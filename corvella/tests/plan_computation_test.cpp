@@ -5,6 +5,7 @@
 
 #include "corvella/flightplan/leg_geometry.h"
 #include "corvella/flightplan/plan_computation.h"
+#include "corvella/flightplan/plan_progress_screen.h"
 #include "flight_plan_fixture.h"
 
 namespace corvella {
@@ -24,14 +25,14 @@ class RecordingWinds : public WindStages {
                 plan.windsMatched = true;
             }
     }
-    void integrateWinds(pc::Console&, FlightPlan& plan, const Route& route,
-                        const PlanFigures&) override {
+    void integrateWinds(FlightPlan& plan, const Route& route, const PlanFigures&,
+                        PlanProgress&) override {
         calls.push_back("integrate");
         distanceSeen = plan.legs[1].planDistance;
         for (int i = 1; i < route.count; ++i)
             plan.legs[static_cast<std::size_t>(i)].groundSpeed = 100;
     }
-    void warnNoWinds(pc::Console& console) override {
+    void warnNoWinds(pc::Console& console) {
         calls.push_back("warn");
         screenAtWarning = {trimmedRow(console, 1), trimmedRow(console, 2)};
     }
@@ -50,6 +51,25 @@ class RecordingWinds : public WindStages {
     std::vector<int> matching_;
 };
 
+// The progress of the computation as the FLIGHT PLAN screen shows it, with the caution of a
+// plan without winds recorded by the winds instead of shown.
+class ProgressOnScreen : public PlanProgressScreen {
+  public:
+    ProgressOnScreen(pc::Console& console, RecordingWinds& winds)
+        : PlanProgressScreen(console), console_(console), winds_(winds) {}
+    void noWindsFound() override { winds_.warnNoWinds(console_); }
+
+  private:
+    pc::Console& console_;
+    RecordingWinds& winds_;
+};
+
+void computeOnScreen(pc::Console& console, ProgramState& state, RecordingWinds& winds) {
+    ProgressOnScreen progress(console, winds);
+    computeFlightPlan(state.flightPlan, state.route, state.planFigures, state.flags, winds,
+                      progress);
+}
+
 ProgramState twoLegState(const char* windToggle) {
     ProgramState state =
         testing::windPlanState(testing::makeRoute({{"AAA", "41.000", "073.000", " 10"},
@@ -65,7 +85,7 @@ TEST(PlanComputation, WindToggleOffFliesWithoutWinds) {
     ProgramState state = twoLegState("OFF");
     RecordingWinds winds({1});
     pc::testing::ScriptedMachine pc;
-    computeFlightPlan(pc.console, state, winds);
+    computeOnScreen(pc.console, state, winds);
     EXPECT_TRUE(winds.calls.empty());
     EXPECT_FALSE(state.flightPlan.windsMatched);
     EXPECT_EQ(state.flightPlan.legs[1].groundSpeed, 118);
@@ -76,7 +96,7 @@ TEST(PlanComputation, MatchedWindsAreIntegratedAfterTheLegPass) {
     ProgramState state = twoLegState("ON");
     RecordingWinds winds({2});
     pc::testing::ScriptedMachine pc;
-    computeFlightPlan(pc.console, state, winds);
+    computeOnScreen(pc.console, state, winds);
     EXPECT_EQ(winds.calls,
               (std::vector<std::string>{"match 1", "match 2", "match 3", "integrate"}));
     EXPECT_NEAR(winds.distanceSeen, 60, 0.001f); // the geometry is there before the winds
@@ -88,7 +108,7 @@ TEST(PlanComputation, NoMatchedWindWarnsBeforeTheTable) {
     ProgramState state = twoLegState("ON");
     RecordingWinds winds({});
     pc::testing::ScriptedMachine pc;
-    computeFlightPlan(pc.console, state, winds);
+    computeOnScreen(pc.console, state, winds);
     EXPECT_EQ(winds.calls, (std::vector<std::string>{"match 1", "match 2", "match 3", "warn"}));
     EXPECT_EQ(winds.screenAtWarning,
               (std::vector<std::string>{"", "Assembling Flight Plan data..."}));
@@ -99,10 +119,10 @@ TEST(PlanComputation, EveryComputationStartsAfresh) {
     ProgramState state = twoLegState("ON");
     RecordingWinds matching({1});
     pc::testing::ScriptedMachine pc;
-    computeFlightPlan(pc.console, state, matching);
+    computeOnScreen(pc.console, state, matching);
     state.flightPlan.legs[1].noSolution = true;
     state.flags.windToggle = "OFF";
-    computeFlightPlan(pc.console, state, matching);
+    computeOnScreen(pc.console, state, matching);
     EXPECT_FALSE(state.flightPlan.windsMatched);
     EXPECT_EQ(state.flightPlan.fixWindSpeed[1], 0);
     EXPECT_FALSE(state.flightPlan.legs[1].noSolution);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "corvella/flightplan/leg_geometry.h"
-#include "corvella/flightplan/plan_computation.h"
+#include "corvella/flightplan/plan_progress_screen.h"
 #include "corvella/winds/table_winds.h"
 #include "corvella/winds/wind_triangle.h"
 #include "flight_plan_fixture.h"
@@ -117,7 +117,7 @@ TEST(TableWinds, WindsOfThePlanComputation) {
         pc::testing::ScriptedMachine pc;
         pc.type("\r"); // for the caution when nothing matched
         TableWinds winds(state.windTable);
-        computeFlightPlan(pc.console, state, winds);
+        computeFlightPlanOnScreen(pc.console, state, winds);
 
         const FlightPlan& plan = state.flightPlan;
         EXPECT_EQ(plan.windsMatched, c.matched) << c.name;
@@ -145,7 +145,7 @@ TEST(TableWinds, IntegrationAndCautionLines) {
     convertPositions(state.flightPlan, state.route);
     pc::testing::ScriptedMachine pc;
     TableWinds winds(state.windTable);
-    computeFlightPlan(pc.console, state, winds);
+    computeFlightPlanOnScreen(pc.console, state, winds);
     EXPECT_EQ(pc.rows(1, 5), (std::vector<std::string>{
                                  "",
                                  "Assembling Flight Plan data...",
@@ -157,8 +157,9 @@ TEST(TableWinds, IntegrationAndCautionLines) {
     state.windTable.entry(1).station = "DDD";
     pc::testing::ScriptedMachine unmatched;
     unmatched.type("\r");
-    EXPECT_EQ(unmatched.run(
-                  [&](pc::Machine& machine) { computeFlightPlan(machine.console, state, winds); }),
+    EXPECT_EQ(unmatched.run([&](pc::Machine& machine) {
+        computeFlightPlanOnScreen(machine.console, state, winds);
+    }),
               0);
     EXPECT_EQ(unmatched.trimmedRow(5), "CAUTION: NO WINDS were found for waypoints entered...");
     EXPECT_EQ(unmatched.backend.bells, 1);

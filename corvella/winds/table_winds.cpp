@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "corvella/winds/fix_winds.h"
-#include "corvella/winds/no_winds_caution.h"
 #include "corvella/winds/wind_legs.h"
 
 namespace corvella {
@@ -59,16 +58,12 @@ void TableWinds::matchWinds(FlightPlan& plan, const Route& route, int k) {
     if (wind) plan.windsMatched = true;
 }
 
-void TableWinds::integrateWinds(pc::Console& console, FlightPlan& plan, const Route& route,
-                                const PlanFigures& figures) {
-    console.printLine("Assembling wind data...");
+void TableWinds::integrateWinds(FlightPlan& plan, const Route& route, const PlanFigures& figures,
+                                PlanProgress& progress) {
+    progress.step("Assembling wind data...");
     fillEveryFix(plan, route.count);
-    console.printLine("Integrating wind data into Flight Plan...");
+    progress.step("Integrating wind data into Flight Plan...");
     flyEveryLeg(plan, route.count, figures);
-}
-
-void TableWinds::warnNoWinds(pc::Console& console) {
-    showNoWindsCaution(console);
 }
 
 } // namespace corvella

@@ -12,9 +12,8 @@ class TableWinds : public WindStages {
     explicit TableWinds(const WindTable& table) : table_(table) {}
 
     void matchWinds(FlightPlan& plan, const Route& route, int k) override;
-    void integrateWinds(pc::Console& console, FlightPlan& plan, const Route& route,
-                        const PlanFigures& figures) override;
-    void warnNoWinds(pc::Console& console) override;
+    void integrateWinds(FlightPlan& plan, const Route& route, const PlanFigures& figures,
+                        PlanProgress& progress) override;
 
   private:
     const WindTable& table_;

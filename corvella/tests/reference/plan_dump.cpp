@@ -16,7 +16,7 @@
 
 #include "corvella/flightplan/flight_plan_printout.h"
 #include "corvella/flightplan/leg_geometry.h"
-#include "corvella/flightplan/plan_computation.h"
+#include "corvella/flightplan/plan_progress_screen.h"
 #include "corvella/winds/table_winds.h"
 #include "pc/scripted.h"
 
@@ -60,8 +60,8 @@ void runCase(Case& c) {
     machine.run([&](pc::Machine& m) {
         convertPositions(state.flightPlan, state.route);
         TableWinds winds(state.windTable);
-        computeFlightPlan(m.console, state, winds);
-        printFlightPlan(m.printer, state);
+        computeFlightPlanOnScreen(m.console, state, winds);
+        printFlightPlan(m.printer, planTableOf(state));
     });
     const FlightPlan& plan = state.flightPlan;
     std::cout << "case " << c.name << "\n";
