@@ -19,7 +19,7 @@
 
 namespace {
 
-using corvella::FixedLayout;
+using formats::FixedLayout;
 using Clock = std::chrono::steady_clock;
 
 const std::string characters = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
@@ -48,7 +48,7 @@ void writeFile(const std::filesystem::path& path, const FixedLayout& layout,
                const std::vector<std::string>& idents, int perBucket) {
     std::ofstream out(path, std::ios::binary);
     std::string count = std::to_string(perBucket);
-    for (int k = 0; k < corvella::bucketCount; ++k) {
+    for (int k = 0; k < formats::bucketCount; ++k) {
         std::string directory(static_cast<std::size_t>(layout.countWidth) - count.size(), ' ');
         directory += count;
         directory.resize(static_cast<std::size_t>(layout.recordLength), ' ');
@@ -82,7 +82,7 @@ Measure bucketLookups(const std::filesystem::path& path, const FixedLayout& layo
         pc::RecordFile file;
         file.open(path);
         corvella::BucketStart start = corvella::readBucketStart(file, layout);
-        if (round == 0) m.recordsRead += corvella::bucketCount;
+        if (round == 0) m.recordsRead += formats::bucketCount;
         for (const std::string& key : keys) {
             corvella::ScanResult result = corvella::splitScan(file, start, layout, key);
             if (round == 0) {
@@ -105,7 +105,7 @@ Measure plainScans(const std::filesystem::path& path, const FixedLayout& layout,
         file.open(path);
         long long last = static_cast<long long>(file.length() / layout.recordLength);
         for (const std::string& key : keys) {
-            for (long long r = corvella::firstDataRecord; r <= last; ++r) {
+            for (long long r = formats::firstDataRecord; r <= last; ++r) {
                 auto record = file.read(r, layout.recordLength);
                 if (round == 0) ++m.recordsRead;
                 std::string field = record->substr(0, layout.identWidth);
@@ -150,7 +150,7 @@ void run(const std::filesystem::path& folder, const char* name, const FixedLayou
 // The identifier fields of the data records, blank-filled to 4 as keys.
 std::vector<std::string> keysOfAllRecords(const pc::RecordFile& file, const FixedLayout& layout) {
     std::vector<std::string> keys;
-    for (long long r = corvella::firstDataRecord;; ++r) {
+    for (long long r = formats::firstDataRecord;; ++r) {
         auto record = file.read(r, layout.recordLength);
         if (!record) break;
         keys.push_back(keyOf(record->substr(0, static_cast<std::size_t>(layout.identWidth))));
@@ -181,7 +181,7 @@ void runOnFile(const std::filesystem::path& path, const FixedLayout& layout) {
     }
     corvella::BucketStart start = corvella::readBucketStart(file, layout);
     long long largestBucket = 0;
-    for (int b = 1; b <= corvella::bucketCount; ++b)
+    for (int b = 1; b <= formats::bucketCount; ++b)
         largestBucket = std::max(largestBucket, start[b + 1] - start[b]);
 
     const std::vector<std::string> keys = keysOfAllRecords(file, layout);
@@ -207,7 +207,7 @@ void runOnFile(const std::filesystem::path& path, const FixedLayout& layout) {
     std::printf("  one absent key per bucket: %lld lookups, %lld found, %.1f records read per "
                 "lookup (at most %d)\n",
                 absent.lookups, absent.found, absent.mean(), absent.mostRecordsRead);
-    std::printf("  opening: %d directory records\n", corvella::bucketCount);
+    std::printf("  opening: %d directory records\n", formats::bucketCount);
 }
 
 } // namespace
@@ -215,9 +215,9 @@ void runOnFile(const std::filesystem::path& path, const FixedLayout& layout) {
 int main(int argc, char** argv) {
     if (argc == 2) {
         const std::filesystem::path folder = argv[1];
-        runOnFile(folder / "NAVAIDS.DAT", corvella::navaidLayout);
-        runOnFile(folder / "AIRPORT1.DAT", corvella::airportLayout);
-        runOnFile(folder / "AIRPORTX.DAT", corvella::airportLayout);
+        runOnFile(folder / "NAVAIDS.DAT", formats::navaidLayout);
+        runOnFile(folder / "AIRPORT1.DAT", formats::airportLayout);
+        runOnFile(folder / "AIRPORTX.DAT", formats::airportLayout);
         return 0;
     }
     if (argc > 2) {
@@ -227,8 +227,8 @@ int main(int argc, char** argv) {
     std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("lookup_bench." + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
-    run(folder, "NAVAIDS.DAT", corvella::navaidLayout, 999);
-    run(folder, "AIRPORT1.DAT", corvella::airportLayout, 9999);
+    run(folder, "NAVAIDS.DAT", formats::navaidLayout, 999);
+    run(folder, "AIRPORT1.DAT", formats::airportLayout, 9999);
     std::filesystem::remove_all(folder);
     return 0;
 }

@@ -40,8 +40,7 @@ int airplaneFile(const std::uint8_t* data, std::size_t size) {
 
 int navigationFile(const std::uint8_t* data, std::size_t size) {
     const bool airport = size > 0 && (data[0] & 0x80) != 0;
-    const corvella::FixedLayout& layout =
-        airport ? corvella::airportLayout : corvella::navaidLayout;
+    const formats::FixedLayout& layout = airport ? formats::airportLayout : formats::navaidLayout;
     std::string key = takeKey(data, size);
     auto path = scratchFile("FIXED.DAT", data, size);
     pc::RecordFile file;

@@ -26,11 +26,11 @@ int nameSearch(const std::uint8_t* data, std::size_t size) {
     std::size_t chunks = 0;
     auto onMatch = [&](std::string_view line) {
         require(line.find(text) != std::string_view::npos);
-        require(line.size() <= corvella::nameSearchChunkSize);
+        require(line.size() <= formats::nameSearchChunkSize);
         return true;
     };
     while (reader.scanNextChunk(onMatch) == corvella::ChunkEnd::more)
-        require(++chunks <= size / corvella::nameSearchChunkSize + 1);
+        require(++chunks <= size / formats::nameSearchChunkSize + 1);
     return 0;
 }
 

@@ -106,6 +106,25 @@ TEST(NameSearchReader, CutsLinesAsTheChunksFall) {
     }
 }
 
+// The rule the data tool keeps its line ends by is the reader's own: a line end at every place
+// around the first chunk boundary, and whether the line after it is read as a line of its own.
+TEST(NameSearchReader, MissesExactlyTheLineEndsTheFormatSaysItMisses) {
+    const std::size_t chunk = formats::nameSearchChunkSize;
+    pc::testing::ScriptedMachine pc;
+    for (std::size_t carriageReturn :
+         {std::size_t{0}, std::size_t{1}, std::size_t{2}, std::size_t{3}, chunk - 4, chunk - 3,
+          chunk - 2, chunk - 1, chunk, chunk + 1, chunk + 2, chunk + 3}) {
+        SCOPED_TRACE("CR at offset " + std::to_string(carriageReturn));
+        // Short lines before the line end, so that no line is longer than a chunk.
+        const std::string before = carriageReturn < 8 ? std::string(carriageReturn, '.')
+                                                      : filler(carriageReturn - 6) + "......";
+        pc.writeFile(pc.here() / "NAMES", before + "\r\nAB LINE\r\n" + filler(3000));
+        Scan scan = scanToTheEnd(pc.here() / "NAMES", "AB");
+        ASSERT_EQ(scan.lines.size(), 1u);
+        EXPECT_EQ(scan.lines[0] != "AB LINE", formats::lineEndIsMissed(carriageReturn));
+    }
+}
+
 TEST(NameSearchReader, AHandlerThatStopsEndsTheChunk) {
     pc::testing::ScriptedMachine pc;
     pc.writeFile(pc.here() / "NAMES", "AB 1\r\nAB 2\r\nAB 3\r\n");

@@ -27,12 +27,13 @@ inline std::string airport(std::string ident, std::string lat, std::string lon, 
 
 // The directory (counts from the records' first characters) followed by the records in the
 // order given, which must already be grouped by bucket.
-inline std::string fixedFile(const FixedLayout& layout, const std::vector<std::string>& records) {
+inline std::string fixedFile(const formats::FixedLayout& layout,
+                             const std::vector<std::string>& records) {
     std::map<int, int> counts;
     for (const auto& record : records)
-        if (auto bucket = bucketOf(record[0])) ++counts[*bucket];
+        if (auto bucket = formats::bucketOf(record[0])) ++counts[*bucket];
     std::string file;
-    for (int k = 1; k <= bucketCount; ++k) {
+    for (int k = 1; k <= formats::bucketCount; ++k) {
         std::string count = counts.count(k) ? std::to_string(counts[k]) : "";
         std::string directory(static_cast<std::size_t>(layout.countWidth) - count.size(), ' ');
         directory += count;
@@ -45,17 +46,17 @@ inline std::string fixedFile(const FixedLayout& layout, const std::vector<std::s
 }
 
 inline std::string navaidFile(const std::vector<std::string>& records) {
-    return fixedFile(navaidLayout, records);
+    return fixedFile(formats::navaidLayout, records);
 }
 inline std::string airportFile(const std::vector<std::string>& records) {
-    return fixedFile(airportLayout, records);
+    return fixedFile(formats::airportLayout, records);
 }
 
 // A directory of given count fields (index 1..36 as written; missing ones empty).
-inline std::string directoryOf(const FixedLayout& layout,
+inline std::string directoryOf(const formats::FixedLayout& layout,
                                const std::map<int, std::string>& fields) {
     std::string file;
-    for (int k = 1; k <= bucketCount; ++k) {
+    for (int k = 1; k <= formats::bucketCount; ++k) {
         std::string record = fields.count(k) ? fields.at(k) : "";
         record.resize(static_cast<std::size_t>(layout.recordLength), ' ');
         file += record;

@@ -107,31 +107,31 @@ TEST_F(SuppliedDataLookup, AFieldOfAirportXIsFoundOnlyWithItsToggleOn) {
 TEST(SuppliedDataFiles, EveryRecordIsFoundUnderItsOwnIdentifier) {
     struct Case {
         const char* file;
-        FixedLayout layout;
+        formats::FixedLayout layout;
         long long records;
     };
     const Case cases[] = {
-        {"NAVAIDS.DAT", navaidLayout, 2284},
-        {"AIRPORT1.DAT", airportLayout, 2476},
-        {"AIRPORTX.DAT", airportLayout, 15936},
+        {"NAVAIDS.DAT", formats::navaidLayout, 2284},
+        {"AIRPORT1.DAT", formats::airportLayout, 2476},
+        {"AIRPORTX.DAT", formats::airportLayout, 15936},
     };
     for (const Case& c : cases) {
         pc::RecordFile file;
         ASSERT_TRUE(file.open(std::filesystem::path(CORVELLA_SHARE_DIR) / c.file)) << c.file;
         const BucketStart start = readBucketStart(file, c.layout);
-        EXPECT_EQ(start[bucketCount + 1] - firstDataRecord, c.records) << c.file;
+        EXPECT_EQ(start[formats::bucketCount + 1] - formats::firstDataRecord, c.records) << c.file;
         std::vector<std::string> wrong;
-        long long r = firstDataRecord;
+        long long r = formats::firstDataRecord;
         for (; auto record = file.read(r, c.layout.recordLength); ++r) {
             std::string key = record->substr(0, static_cast<std::size_t>(c.layout.identWidth));
             key.resize(4, ' ');
-            const bool converts = c.layout.recordLength == navaidLayout.recordLength
+            const bool converts = c.layout.recordLength == formats::navaidLayout.recordLength
                                       ? navaidTexts(*record).has_value()
                                       : airportTexts(*record).has_value();
             if (splitScan(file, start, c.layout, key).record != record || !converts)
                 wrong.push_back(key);
         }
-        EXPECT_EQ(r - firstDataRecord, c.records) << c.file;
+        EXPECT_EQ(r - formats::firstDataRecord, c.records) << c.file;
         EXPECT_EQ(wrong, std::vector<std::string>{}) << c.file;
     }
 }

@@ -32,7 +32,7 @@ TEST(BucketOf, DigitsAndLettersOfEitherCaseHaveBuckets) {
         {'\x80', std::nullopt},
     };
     for (auto [first, bucket] : cases)
-        EXPECT_EQ(bucketOf(first), bucket) << "character code " << int(first);
+        EXPECT_EQ(formats::bucketOf(first), bucket) << "character code " << int(first);
 }
 
 TEST(DirectoryCount, OnlyDigitsWithBlanksAroundCount) {
@@ -51,7 +51,7 @@ TEST(DirectoryCount, OnlyDigitsWithBlanksAroundCount) {
          0},
     };
     for (auto [field, count] : cases)
-        EXPECT_EQ(directoryCount(field), count) << '"' << field << '"';
+        EXPECT_EQ(formats::directoryCount(field), count) << '"' << field << '"';
 }
 
 // A scripted PC only for its fresh folder.
@@ -60,7 +60,8 @@ struct FixedFileTest : ::testing::Test {
     pc::RecordFile file;
     BucketStart start{};
 
-    void open(const std::string& bytes, const FixedLayout& layout = navaidLayout) {
+    void open(const std::string& bytes,
+              const formats::FixedLayout& layout = formats::navaidLayout) {
         pc.writeFile(pc.here() / "FILE.DAT", bytes);
         ASSERT_TRUE(file.open(pc.here() / "FILE.DAT"));
         start = readBucketStart(file, layout);
@@ -109,7 +110,7 @@ TEST_F(FixedFileTest, SplitScanSearchesFromTheMiddleThenTheFirstHalf) {
         {".AB ", nullptr, 0}, // no bucket
     };
     for (const Case& c : cases) {
-        ScanResult result = splitScan(file, start, navaidLayout, c.key);
+        ScanResult result = splitScan(file, start, formats::navaidLayout, c.key);
         EXPECT_EQ(result.recordsRead, c.recordsRead) << c.key;
         if (c.found) {
             ASSERT_TRUE(result.record) << c.key;
@@ -123,10 +124,10 @@ TEST_F(FixedFileTest, SplitScanSearchesFromTheMiddleThenTheFirstHalf) {
 TEST_F(FixedFileTest, AirportKeysMatchTheWholeFourCharacterField) {
     open(testing::airportFile({airport("ABC", "41000", "073000", " 14", " 540"),
                                airport("ABCD", "41100", "073100", " 14", "1200")}),
-         airportLayout);
-    EXPECT_EQ(splitScan(file, start, airportLayout, "ABC ").record->substr(0, 4), "ABC ");
-    EXPECT_EQ(splitScan(file, start, airportLayout, "ABCD").record->substr(0, 4), "ABCD");
-    EXPECT_FALSE(splitScan(file, start, airportLayout, "ABCE").record);
+         formats::airportLayout);
+    EXPECT_EQ(splitScan(file, start, formats::airportLayout, "ABC ").record->substr(0, 4), "ABC ");
+    EXPECT_EQ(splitScan(file, start, formats::airportLayout, "ABCD").record->substr(0, 4), "ABCD");
+    EXPECT_FALSE(splitScan(file, start, formats::airportLayout, "ABCE").record);
 }
 
 TEST_F(FixedFileTest, DamagedDirectoriesNeverReadOutsideTheDataRecords) {
@@ -140,20 +141,21 @@ TEST_F(FixedFileTest, DamagedDirectoriesNeverReadOutsideTheDataRecords) {
         bool found;
     };
     const Case cases[] = {
-        {"count past the end of the file", directoryOf(navaidLayout, {{11, "999"}}) + aaa + abc,
-         "ABC ", true},
-        {"count past the end, key absent", directoryOf(navaidLayout, {{11, "999"}}) + aaa + abc,
-         "AZZ ", false},
+        {"count past the end of the file",
+         directoryOf(formats::navaidLayout, {{11, "999"}}) + aaa + abc, "ABC ", true},
+        {"count past the end, key absent",
+         directoryOf(formats::navaidLayout, {{11, "999"}}) + aaa + abc, "AZZ ", false},
         {"negative count before the bucket",
-         directoryOf(navaidLayout, {{10, " -5"}, {11, "  2"}}) + aaa + abc, "AAA ", true},
-        {"letters in a count", directoryOf(navaidLayout, {{1, "1x"}, {11, "  2"}}) + aaa + abc,
-         "ABC ", true},
+         directoryOf(formats::navaidLayout, {{10, " -5"}, {11, "  2"}}) + aaa + abc, "AAA ", true},
+        {"letters in a count",
+         directoryOf(formats::navaidLayout, {{1, "1x"}, {11, "  2"}}) + aaa + abc, "ABC ", true},
         {"truncated last record",
-         directoryOf(navaidLayout, {{11, "  2"}}) + aaa + abc.substr(0, 10), "AAA ", true},
+         directoryOf(formats::navaidLayout, {{11, "  2"}}) + aaa + abc.substr(0, 10), "AAA ", true},
         {"truncated record not read",
-         directoryOf(navaidLayout, {{11, "  2"}}) + aaa + abc.substr(0, 10), "ABC ", false},
-        {"directory cut short", directoryOf(navaidLayout, {{11, "  2"}}).substr(0, 210), "AAA ",
+         directoryOf(formats::navaidLayout, {{11, "  2"}}) + aaa + abc.substr(0, 10), "ABC ",
          false},
+        {"directory cut short", directoryOf(formats::navaidLayout, {{11, "  2"}}).substr(0, 210),
+         "AAA ", false},
         {"empty file", "", "AAA ", false},
     };
     for (const Case& c : cases) {
@@ -161,10 +163,10 @@ TEST_F(FixedFileTest, DamagedDirectoriesNeverReadOutsideTheDataRecords) {
         fresh.writeFile(fresh.here() / "N.DAT", c.bytes);
         pc::RecordFile damaged;
         ASSERT_TRUE(damaged.open(fresh.here() / "N.DAT"));
-        BucketStart s = readBucketStart(damaged, navaidLayout);
-        for (int k = 1; k <= bucketCount + 1; ++k)
-            EXPECT_GE(s[k], firstDataRecord) << c.what;
-        ScanResult result = splitScan(damaged, s, navaidLayout, c.key);
+        BucketStart s = readBucketStart(damaged, formats::navaidLayout);
+        for (int k = 1; k <= formats::bucketCount + 1; ++k)
+            EXPECT_GE(s[k], formats::firstDataRecord) << c.what;
+        ScanResult result = splitScan(damaged, s, formats::navaidLayout, c.key);
         EXPECT_EQ(result.record.has_value(), c.found) << c.what;
         EXPECT_LE(result.recordsRead, 2) << c.what;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "formats/navigation_files.h"
 #include "pc/numbers.h"
 
 namespace corvella {
@@ -12,16 +13,22 @@ bool allDigits(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
 }
 
-// Latitude DDMMd and longitude DDDMMd starting at the given offset, then 3 variation bytes.
-std::optional<PositionTexts> positionAt(std::string_view record, std::size_t at) {
-    std::string_view lat = record.substr(at, 5);
-    std::string_view lon = record.substr(at + 5, 6);
+// The latitude DDMMd, longitude DDDMMd and variation of a record of that layout.
+std::optional<PositionTexts> positionOf(std::string_view record,
+                                        const formats::FixedLayout& layout) {
+    std::string_view lat = record.substr(layout.latitudeAt(), formats::latitudeWidth);
+    std::string_view lon = record.substr(layout.longitudeAt(), formats::longitudeWidth);
     if (!allDigits(lat) || !allDigits(lon)) return std::nullopt;
     PositionTexts texts;
     texts.latText = std::string(lat.substr(0, 2)) + "." + std::string(lat.substr(2));
     texts.lonText = std::string(lon.substr(0, 3)) + "." + std::string(lon.substr(3));
-    texts.varText = std::string(record.substr(at + 11, 3));
+    texts.varText = std::string(record.substr(layout.variationAt(), formats::variationWidth));
     return texts;
+}
+
+// The frequency of a navaid, the elevation of an airport.
+std::string_view lastField(std::string_view record, const formats::FixedLayout& layout) {
+    return record.substr(layout.lastFieldAt(), formats::lastFieldWidth);
 }
 
 std::string shortestForm(float value) {
@@ -34,18 +41,20 @@ std::string shortestForm(float value) {
 } // namespace
 
 std::optional<NavaidTexts> navaidTexts(std::string_view record) {
-    if (record.size() < 21) return std::nullopt;
-    auto position = positionAt(record, 3);
+    constexpr formats::FixedLayout layout = formats::navaidLayout;
+    if (record.size() < static_cast<std::size_t>(layout.recordLength)) return std::nullopt;
+    auto position = positionOf(record, layout);
     if (!position) return std::nullopt;
-    return NavaidTexts{std::move(*position), std::string(record.substr(17, 4))};
+    return NavaidTexts{std::move(*position), std::string(lastField(record, layout))};
 }
 
 std::optional<AirportTexts> airportTexts(std::string_view record) {
-    if (record.size() < 22) return std::nullopt;
-    auto position = positionAt(record, 4);
+    constexpr formats::FixedLayout layout = formats::airportLayout;
+    if (record.size() < static_cast<std::size_t>(layout.recordLength)) return std::nullopt;
+    auto position = positionOf(record, layout);
     if (!position) return std::nullopt;
     return AirportTexts{std::move(*position),
-                        "e" + shortestForm(pc::numericValue(record.substr(18, 4)))};
+                        "e" + shortestForm(pc::numericValue(lastField(record, layout)))};
 }
 
 } // namespace corvella

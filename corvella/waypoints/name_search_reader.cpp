@@ -35,7 +35,7 @@ std::size_t findLastCrLf(const char* bytes, std::size_t from, std::size_t end) {
 
 } // namespace
 
-NameSearchReader::NameSearchReader() : chunk_(nameSearchChunkSize) {}
+NameSearchReader::NameSearchReader() : chunk_(formats::nameSearchChunkSize) {}
 
 bool NameSearchReader::open(const std::filesystem::path& path) {
     bytesRead_ = 0;
@@ -44,27 +44,29 @@ bool NameSearchReader::open(const std::filesystem::path& path) {
 }
 
 bool NameSearchReader::lineMatches(std::string_view line) const {
-    line = line.substr(0, nameSearchChunkSize);
+    line = line.substr(0, formats::nameSearchChunkSize);
     return ::memmem(line.data(), line.size(), searchText_.data(), searchText_.size()) != nullptr;
 }
 
 // A line with no CR LF in a whole chunk keeps growing only up to the length of one chunk.
 void NameSearchReader::carry(std::string_view tail) {
-    std::size_t room = nameSearchChunkSize - std::min(carried_.size(), nameSearchChunkSize);
+    std::size_t room =
+        formats::nameSearchChunkSize - std::min(carried_.size(), formats::nameSearchChunkSize);
     carried_.append(tail.substr(0, room));
 }
 
 ChunkEnd NameSearchReader::scanNextChunk(const MatchHandler& onMatch) {
     const std::uintmax_t remainingBefore = file_.length() - bytesRead_;
-    const std::size_t wanted =
-        static_cast<std::size_t>(std::min<std::uintmax_t>(remainingBefore, nameSearchChunkSize));
+    const std::size_t wanted = static_cast<std::size_t>(
+        std::min<std::uintmax_t>(remainingBefore, formats::nameSearchChunkSize));
     const std::size_t size = file_.read(chunk_.data(), wanted);
     bytesRead_ += size;
-    const bool lastChunk = remainingBefore < nameSearchChunkSize || size < wanted;
+    const bool lastChunk = remainingBefore < formats::nameSearchChunkSize || size < wanted;
     const char* bytes = chunk_.data();
 
     std::size_t tailStart = 0;
-    if (std::size_t first = findCrLf(bytes, 2, size); first != none) {
+    if (std::size_t first = findCrLf(bytes, formats::firstLineEndSearchedFrom, size);
+        first != none) {
         firstLine_.assign(carried_);
         firstLine_.append(bytes, first);
         carried_.clear();

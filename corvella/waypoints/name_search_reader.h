@@ -1,6 +1,7 @@
-// The reading side of the name search: a name file read in chunks of 10000 bytes, cut into
-// lines at CR LF, and every line that holds the search text handed over. Only one chunk, the
-// text carried from one chunk to the next and the line being looked at are held.
+// The reading side of the name search: a name file read in the chunks of its format
+// (formats/name_files.h), cut into lines at CR LF, and every line that holds the search text handed
+// over. Only one chunk, the text carried from one chunk to the next and the line being looked at
+// are held.
 #pragma once
 
 #include <cstddef>
@@ -10,11 +11,10 @@
 #include <string_view>
 #include <vector>
 
+#include "formats/name_files.h"
 #include "pc/disk.h"
 
 namespace corvella {
-
-inline constexpr std::size_t nameSearchChunkSize = 10000;
 
 enum class ChunkEnd {
     more,      // the next chunk is to be read
@@ -36,7 +36,8 @@ class NameSearchReader {
     // Reads the next chunk and hands over its matching lines. A line runs from one CR LF to
     // the next; the first CR LF of a chunk is looked for from the chunk's third byte on, the
     // bytes after the last one are carried to the next chunk, and a last line without CR LF
-    // is never looked at. A line longer than one chunk is searched in its first 10000 bytes.
+    // is never looked at. A line longer than one chunk is searched in as many of its first
+    // bytes as a chunk holds.
     ChunkEnd scanNextChunk(const MatchHandler& onMatch);
 
   private:

@@ -4,33 +4,14 @@
 
 namespace corvella {
 
-std::optional<int> bucketOf(char first) {
-    if (first >= '0' && first <= '9') return first - 47;
-    if (first >= 'A' && first <= 'Z') return first - 54;
-    if (first >= 'a' && first <= 'z') return first - 86;
-    return std::nullopt;
-}
-
-long long directoryCount(std::string_view field) {
-    while (!field.empty() && field.front() == ' ')
-        field.remove_prefix(1);
-    while (!field.empty() && field.back() == ' ')
-        field.remove_suffix(1);
-    long long count = 0;
-    for (char ch : field) {
-        if (ch < '0' || ch > '9') return 0;
-        count = count * 10 + (ch - '0');
-    }
-    return count;
-}
-
-BucketStart readBucketStart(const pc::RecordFile& file, const FixedLayout& layout) {
+BucketStart readBucketStart(const pc::RecordFile& file, const formats::FixedLayout& layout) {
     BucketStart start{};
-    start[1] = firstDataRecord;
-    for (int k = 2; k <= bucketCount + 1; ++k) {
+    start[1] = formats::firstDataRecord;
+    for (int k = 2; k <= formats::bucketCount + 1; ++k) {
         auto record = file.read(k - 1, layout.recordLength);
         long long count =
-            record ? directoryCount(std::string_view(*record).substr(0, layout.countWidth)) : 0;
+            record ? formats::directoryCount(std::string_view(*record).substr(0, layout.countWidth))
+                   : 0;
         start[k] = start[k - 1] + count;
     }
     return start;
@@ -38,7 +19,8 @@ BucketStart readBucketStart(const pc::RecordFile& file, const FixedLayout& layou
 
 namespace {
 
-bool identMatches(std::string_view record, const FixedLayout& layout, std::string_view key) {
+bool identMatches(std::string_view record, const formats::FixedLayout& layout,
+                  std::string_view key) {
     if (key.size() != 4) return false;
     std::string field(record.substr(0, layout.identWidth));
     field.resize(4, ' ');
@@ -53,13 +35,13 @@ bool sortsAfter(std::string_view record, std::string_view key) {
 } // namespace
 
 ScanResult splitScan(const pc::RecordFile& file, const BucketStart& start,
-                     const FixedLayout& layout, std::string_view key) {
+                     const formats::FixedLayout& layout, std::string_view key) {
     ScanResult result;
     if (key.empty()) return result;
-    auto bucket = bucketOf(key.front());
+    auto bucket = formats::bucketOf(key.front());
     if (!bucket) return result;
     long long lastInFile = static_cast<long long>(file.length() / layout.recordLength);
-    long long lo = std::max(start[*bucket], firstDataRecord);
+    long long lo = std::max(start[*bucket], formats::firstDataRecord);
     long long hi = std::min(start[*bucket + 1] - 1, lastInFile);
     if (hi < lo) return result;
     long long mid = lo + (hi - lo) / 2;

@@ -67,7 +67,7 @@ bool WaypointLookup::openNavaids(pc::Console& console, const pc::Disk& disk) {
         showCaution(console, 18, navaidFileName);
         return false;
     }
-    if (!navaidStart_) navaidStart_ = readBucketStart(*navaids_, navaidLayout);
+    if (!navaidStart_) navaidStart_ = readBucketStart(*navaids_, formats::navaidLayout);
     return true;
 }
 
@@ -81,7 +81,7 @@ bool WaypointLookup::openAirportFile(pc::Console& console, const pc::Disk& disk,
         return false;
     }
     openAirport_ = which;
-    airportStart_ = readBucketStart(*airportFile_, airportLayout);
+    airportStart_ = readBucketStart(*airportFile_, formats::airportLayout);
     return true;
 }
 
@@ -96,7 +96,7 @@ void WaypointLookup::closeAirportFile() {
 std::optional<NavaidTexts> WaypointLookup::searchNavaids(pc::Console& console, const pc::Disk& disk,
                                                          std::string_view key) {
     if (!openNavaids(console, disk)) return std::nullopt;
-    ScanResult scan = splitScan(*navaids_, *navaidStart_, navaidLayout, key);
+    ScanResult scan = splitScan(*navaids_, *navaidStart_, formats::navaidLayout, key);
     if (!scan.record) return std::nullopt;
     return navaidTexts(*scan.record);
 }
@@ -106,7 +106,7 @@ std::optional<AirportTexts> WaypointLookup::searchAirportFile(pc::Console& conso
                                                               AirportFile which,
                                                               std::string_view key) {
     if (!openAirportFile(console, disk, which)) return std::nullopt;
-    ScanResult scan = splitScan(*airportFile_, airportStart_, airportLayout, key);
+    ScanResult scan = splitScan(*airportFile_, airportStart_, formats::airportLayout, key);
     if (!scan.record) return std::nullopt;
     return airportTexts(*scan.record);
 }

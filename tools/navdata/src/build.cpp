@@ -28,9 +28,9 @@ BuildResult buildFiles(const std::vector<Facility>& facilities) {
     }
     for (auto& [set, setRecords] : records) {
         std::vector<std::string> refusals;
-        std::string image =
-            fixedFileImage(std::move(setRecords),
-                           set == DataSet::navaids ? navaidLayout : airportLayout, refusals);
+        std::string image = fixedFileImage(
+            std::move(setRecords),
+            set == DataSet::navaids ? formats::navaidLayout : formats::airportLayout, refusals);
         for (const std::string& r : refusals)
             result.refusals.push_back(std::string(dataSetFile(set)) + ": " + r);
         result.files[dataSetFile(set)] = std::move(image);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "formats/navigation_files.h"
+
 namespace navdata {
 
 namespace {
@@ -32,7 +34,7 @@ void checkIdentCharacters(const std::string& ident) {
         if (!std::isalnum(static_cast<unsigned char>(c)))
             throw Refusal("identifier \"" + ident +
                           "\" holds a character other than a letter or digit");
-    if (!bucketOf(ident[0])) throw Refusal("identifier \"" + ident + "\" has no bucket");
+    if (!formats::bucketOf(ident[0])) throw Refusal("identifier \"" + ident + "\" has no bucket");
 }
 
 // Tenths of a minute of a non-negative angle, a half rounding up.
@@ -41,13 +43,6 @@ long tenthsOfMinute(double degrees) {
 }
 
 } // namespace
-
-std::optional<int> bucketOf(char first) {
-    if (first >= '0' && first <= '9') return first - 47;
-    if (first >= 'A' && first <= 'Z') return first - 54;
-    if (first >= 'a' && first <= 'z') return first - 86;
-    return std::nullopt;
-}
 
 double parseDecimal(const std::string& text, const char* what) {
     const size_t start = !text.empty() && text[0] == '-' ? 1 : 0;
@@ -79,16 +74,20 @@ std::string airportIdentField(const std::string& published) {
             lettersOnly = lettersOnly && !std::isdigit(static_cast<unsigned char>(c));
         if (lettersOnly) stored = published.substr(1);
     }
-    if (stored.size() > 4)
-        throw Refusal("airport identifier \"" + published + "\" is longer than 4 characters");
-    return padRight(stored, 4);
+    constexpr auto width = static_cast<size_t>(formats::airportLayout.identWidth);
+    if (stored.size() > width)
+        throw Refusal("airport identifier \"" + published + "\" is longer than " +
+                      std::to_string(width) + " characters");
+    return padRight(stored, width);
 }
 
 std::string navaidIdentField(const std::string& published) {
     checkIdentCharacters(published);
-    if (published.size() > 3)
-        throw Refusal("navaid identifier \"" + published + "\" is longer than 3 characters");
-    return padRight(published, 3);
+    constexpr auto width = static_cast<size_t>(formats::navaidLayout.identWidth);
+    if (published.size() > width)
+        throw Refusal("navaid identifier \"" + published + "\" is longer than " +
+                      std::to_string(width) + " characters");
+    return padRight(published, width);
 }
 
 std::string latitudeField(double latitudeDeg) {

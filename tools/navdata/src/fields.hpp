@@ -2,7 +2,6 @@
 // the field cannot hold out of the files.
 #pragma once
 
-#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -12,9 +11,6 @@ namespace navdata {
 struct Refusal : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
-
-// Bucket 1..36 of an identifier's first character: digits 1-10, letters 11-36 (either case).
-std::optional<int> bucketOf(char first);
 
 // Strict number texts: an optional minus sign, digits, and for decimals an optional point with
 // digits. Anything else (blanks, exponents, "inf") is refused.

@@ -10,7 +10,7 @@ namespace navdata {
 
 namespace {
 
-constexpr int bucketCount = 36;
+using formats::bucketCount;
 
 std::string position(const Facility& f) {
     return latitudeField(parseDecimal(f.lat, "latitude")) +
@@ -38,11 +38,13 @@ FixedRecord airportRecord(const Facility& airport) {
     return {bytes, &airport};
 }
 
-std::string fixedFileImage(std::vector<FixedRecord> records, const FixedFileLayout& layout,
+std::string fixedFileImage(std::vector<FixedRecord> records, const formats::FixedLayout& layout,
                            std::vector<std::string>& refusals) {
-    auto identOf = [&](const FixedRecord& r) { return r.bytes.substr(0, layout.identWidth); };
+    auto identOf = [&](const FixedRecord& r) {
+        return r.bytes.substr(0, static_cast<size_t>(layout.identWidth));
+    };
     // Every identifier field has a bucket: the field encoders refuse any other.
-    auto bucket = [](const FixedRecord& r) { return *bucketOf(r.bytes[0]); };
+    auto bucket = [](const FixedRecord& r) { return *formats::bucketOf(r.bytes[0]); };
 
     std::stable_sort(records.begin(), records.end(),
                      [&](const FixedRecord& a, const FixedRecord& b) {
@@ -61,17 +63,13 @@ std::string fixedFileImage(std::vector<FixedRecord> records, const FixedFileLayo
         ++counts[bucket(r)];
 
     std::string image;
-    image.reserve((bucketCount + records.size()) * layout.recordLength);
+    image.reserve((bucketCount + records.size()) * static_cast<size_t>(layout.recordLength));
     for (int b = 1; b <= bucketCount; ++b) {
-        if (counts[b] > layout.maxCount)
+        if (counts[b] > layout.largestCount())
             refusals.push_back("bucket " + std::to_string(b) + " holds " +
                                std::to_string(counts[b]) + " records, more than " +
-                               std::to_string(layout.maxCount));
-        char count[16];
-        std::snprintf(count, sizeof count, "%*d", layout.countWidth, counts[b]);
-        std::string directoryRecord = count;
-        directoryRecord.resize(layout.recordLength, ' ');
-        image += directoryRecord;
+                               std::to_string(layout.largestCount()));
+        image += formats::directoryRecord(counts[b], layout);
     }
     for (const FixedRecord& r : records)
         image += r.bytes;

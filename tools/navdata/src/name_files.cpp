@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "formats/name_files.h"
+
 namespace navdata {
 
 namespace {
@@ -38,24 +40,20 @@ const char* regionOf(const Facility& f) {
     return "EAST";
 }
 
-// The name search reads a file in chunks and looks for the first CR LF of a chunk from the
-// chunk's third byte on: a CR LF that starts in the last byte of a chunk or in the first two
-// of the next one is missed, and the lines on both sides of it read as one. Such a line end is
-// moved on by blanks at the end of its line, or of the nearest earlier line that has room for
-// them within the 77 characters. The line ends in between move by as much; looking back no
-// further than half a chunk keeps them clear of the chunk boundary before.
-bool lineEndIsMissed(size_t carriageReturn) {
-    return (carriageReturn + 1) % nameSearchChunkSize <= 2;
-}
-
+// A line end the name search would miss (formats/name_files.h) is moved on by blanks at the
+// end of its line, or of the nearest earlier line that has room for them within the 77
+// characters, to the first place of the next chunk where the search looks. The line ends in
+// between move by as much; looking back no further than half a chunk keeps them clear of the
+// chunk boundary before.
 void appendLine(std::string& file, const std::string& line) {
     file += line;
-    if (lineEndIsMissed(file.size())) {
-        const size_t blanks = 3 - (file.size() + 1) % nameSearchChunkSize;
+    if (formats::lineEndIsMissed(file.size())) {
+        const size_t blanks = formats::firstLineEndSearchedFrom + 1 -
+                              (file.size() + 1) % formats::nameSearchChunkSize;
         size_t end = file.size();
         size_t start = end - line.size();
         while (end - start + blanks > nameLineLimit) {
-            if (start <= 2 || file.size() - start > nameSearchChunkSize / 2)
+            if (start <= 2 || file.size() - start > formats::nameSearchChunkSize / 2)
                 throw Refusal("no line of a name file has room for the blanks that move a line "
                               "end off a chunk boundary of the name search");
             end = start - 2;

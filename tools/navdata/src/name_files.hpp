@@ -1,5 +1,5 @@
 // The regional name files: one line per facility (identifier as typed, kind, name, place and
-// state), upper case, at most 77 characters, CR LF.
+// state), upper case, at most 77 characters, CR LF, in the format of formats/name_files.h.
 #pragma once
 
 #include "source_table.hpp"
@@ -11,8 +11,6 @@
 namespace navdata {
 
 inline constexpr size_t nameLineLimit = 77;
-// The name search reads the files in chunks of this many bytes.
-inline constexpr size_t nameSearchChunkSize = 10000;
 
 // Longitudes (degrees west) where the regions meet: WEST holds 104 W and beyond, MID 87 W up
 // to 104 W, EAST the rest.

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string>
 
+#include "formats/navigation_files.h"
+
 namespace navdata {
 namespace {
 
@@ -13,9 +15,9 @@ TEST(Fields, BucketsOfFirstCharacters) {
     const std::pair<char, int> buckets[] = {{'0', 1},  {'9', 10}, {'A', 11}, {'K', 21},
                                             {'Z', 36}, {'a', 11}, {'z', 36}};
     for (auto [c, b] : buckets)
-        EXPECT_EQ(bucketOf(c), b) << c;
+        EXPECT_EQ(formats::bucketOf(c), b) << c;
     for (char c : {' ', '.', '-', '@', '[', '`', '{', '/', ':'})
-        EXPECT_FALSE(bucketOf(c)) << c;
+        EXPECT_FALSE(formats::bucketOf(c)) << c;
 }
 
 TEST(Fields, PositionsRoundToTheTenthOfAMinute) {

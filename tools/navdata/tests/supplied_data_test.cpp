@@ -8,6 +8,8 @@
 #include <cmath>
 #include <fstream>
 
+#include "formats/navigation_files.h"
+
 namespace navdata {
 namespace {
 
@@ -40,7 +42,7 @@ TEST(SuppliedData, EveryFileIsWellFormedForTheBucketScan) {
             ASSERT_EQ(file->buckets[b].size(), size_t(file->counts[b])) << name << " bucket " << b;
             for (size_t i = 0; i < file->buckets[b].size(); ++i) {
                 const std::string& r = file->buckets[b][i];
-                EXPECT_EQ(bucketOf(r[0]), b) << name << " [" << r << "]";
+                EXPECT_EQ(formats::bucketOf(r[0]), b) << name << " [" << r << "]";
                 if (i > 0) {
                     EXPECT_LE(file->buckets[b][i - 1].substr(0, 2), r.substr(0, 2))
                         << name << " [" << r << "]";
