@@ -4,7 +4,7 @@
 
 #include "corvella/waypoints/name_search_reader.h"
 #include "corvella/waypoints/user_data_file.h"
-#include "corvella/waypoints/user_file_append.h"
+#include "corvella/waypoints/user_file_rotation.h"
 #include "fuzz/scratch.h"
 #include "fuzz/targets.h"
 

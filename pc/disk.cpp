@@ -168,17 +168,14 @@ void flushFolder(const fs::path& folder) {
     ::close(dir);
 }
 
-std::error_code writeFlushedTemporary(const fs::path& folder, std::string_view content,
-                                      fs::path& written) {
-    if (auto ec = beforeWriteStep(WriteStep::create)) return ec;
-    std::string pattern = ((folder.empty() ? fs::path(".") : folder) / ".corvella-XXXXXX").string();
-    std::vector<char> temp(pattern.begin(), pattern.end());
-    temp.push_back('\0');
-    int fd = ::mkstemp(temp.data());
-    if (fd < 0) return lastError();
+namespace {
+
+// The write and flush steps of a file just created on fd at path: all of the content written,
+// flushed to the disk, the file closed. On a failure the file is removed.
+std::error_code fillNewFile(int fd, const fs::path& path, std::string_view content) {
     auto fail = [&](std::error_code ec) {
         ::close(fd);
-        ::unlink(temp.data());
+        ::unlink(path.c_str());
         return ec;
     };
     if (auto ec = beforeWriteStep(WriteStep::write)) return fail(ec);
@@ -193,20 +190,58 @@ std::error_code writeFlushedTemporary(const fs::path& folder, std::string_view c
         left -= static_cast<std::size_t>(n);
     }
     if (auto ec = beforeWriteStep(WriteStep::flush)) return fail(ec);
-    if (::fchmod(fd, 0644) != 0 || ::fsync(fd) != 0) return fail(lastError());
+    if (::fsync(fd) != 0) return fail(lastError());
     if (::close(fd) != 0) {
         auto ec = lastError();
+        ::unlink(path.c_str());
+        return ec;
+    }
+    return {};
+}
+
+} // namespace
+
+std::error_code writeFlushedTemporary(const fs::path& folder, std::string_view content,
+                                      fs::path& written) {
+    if (auto ec = beforeWriteStep(WriteStep::create)) return ec;
+    std::string pattern = ((folder.empty() ? fs::path(".") : folder) / ".corvella-XXXXXX").string();
+    std::vector<char> temp(pattern.begin(), pattern.end());
+    temp.push_back('\0');
+    int fd = ::mkstemp(temp.data());
+    if (fd < 0) return lastError();
+    // mkstemp makes the file readable by its owner only; the file it replaces was not.
+    if (::fchmod(fd, 0644) != 0) {
+        auto ec = lastError();
+        ::close(fd);
         ::unlink(temp.data());
         return ec;
     }
+    if (auto ec = fillNewFile(fd, temp.data(), content)) return ec;
     written = temp.data();
     return {};
 }
 
-std::error_code renameFlushed(const fs::path& from, const fs::path& to) {
+std::error_code writeNewFlushedFile(const fs::path& path, std::string_view content) {
+    if (auto ec = beforeWriteStep(WriteStep::create)) return ec;
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) return lastError();
+    return fillNewFile(fd, path, content);
+}
+
+std::error_code renameEntry(const fs::path& from, const fs::path& to) {
     if (auto ec = beforeWriteStep(WriteStep::rename)) return ec;
     if (::rename(from.c_str(), to.c_str()) != 0) return lastError();
+    return {};
+}
+
+std::error_code renameFlushed(const fs::path& from, const fs::path& to) {
+    if (auto ec = renameEntry(from, to)) return ec;
     flushFolder(to.parent_path());
+    return {};
+}
+
+std::error_code removeEntry(const fs::path& path) {
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) return lastError();
     return {};
 }
 

@@ -75,6 +75,15 @@ std::error_code writeFlushedTemporary(const std::filesystem::path& folder, std::
 std::error_code renameFlushed(const std::filesystem::path& from, const std::filesystem::path& to);
 void flushFolder(const std::filesystem::path& folder);
 
+// The parts for a writer whose scratch files have fixed names (the planner's append to
+// YOURDATA.DAT): a new file of that name, which must not exist yet and is never created through
+// a link, written in full, flushed and closed (on a failure nothing is left behind); a rename
+// of several in one folder, which flushFolder makes lasting after the last of them; and the
+// removal of an entry itself, never of what a link points to (a missing entry is no failure).
+std::error_code writeNewFlushedFile(const std::filesystem::path& path, std::string_view content);
+std::error_code renameEntry(const std::filesystem::path& from, const std::filesystem::path& to);
+std::error_code removeEntry(const std::filesystem::path& path);
+
 // Fixed-length records read by number (the first record is number 1).
 class RecordFile {
   public:

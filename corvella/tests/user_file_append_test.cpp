@@ -7,6 +7,7 @@
 
 #include "corvella/shell/planner_services.h"
 #include "corvella/waypoints/user_file_append.h"
+#include "corvella/waypoints/user_file_rotation.h"
 #include "finding_fixture.h"
 #include "pc/scripted.h"
 #include "pc/tests/read_only_folder.h"

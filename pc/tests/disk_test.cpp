@@ -201,6 +201,38 @@ TEST_F(DiskTest, RemovesByPcNames) {
     EXPECT_EQ(entriesOf(here.path()), (std::vector<std::string>{"yourdata.dat"}));
 }
 
+// The steps of a writer with fixed scratch names: a new file is made only where no entry of
+// that name is (a file, a link, even one that points nowhere), and neither making nor removing
+// an entry ever reaches what a link points to.
+TEST_F(DiskTest, FixedNameStepsNeverGoThroughALink) {
+    writeBytes(driveB / "TARGET", "kept");
+    struct Entry {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+    };
+    const Entry entries[] = {
+        {"a file", [](const fs::path& at) { writeBytes(at, "old"); }},
+        {"a link to a file",
+         [&](const fs::path& at) { fs::create_symlink(driveB / "TARGET", at); }},
+        {"a link to nothing", [&](const fs::path& at) { fs::create_symlink(driveB / "NONE", at); }},
+    };
+    for (const Entry& entry : entries) {
+        SCOPED_TRACE(entry.what);
+        const fs::path copy = here / "COPY";
+        entry.make(copy);
+        EXPECT_EQ(pc::writeNewFlushedFile(copy, "new"), std::errc::file_exists);
+        EXPECT_FALSE(pc::removeEntry(copy));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(copy)));
+        EXPECT_EQ(readBytes(driveB / "TARGET"), "kept");
+        EXPECT_FALSE(fs::exists(driveB / "NONE"));
+    }
+    EXPECT_FALSE(pc::removeEntry(here / "COPY")) << "a missing entry is no failure";
+    EXPECT_FALSE(pc::writeNewFlushedFile(here / "COPY", "new"));
+    EXPECT_EQ(readBytes(here / "COPY"), "new");
+    EXPECT_FALSE(pc::renameEntry(here / "COPY", here / "YOURDATA.DAT"));
+    EXPECT_EQ(entriesOf(here.path()), (std::vector<std::string>{"YOURDATA.DAT"}));
+}
+
 TEST(TextLineReader, SplitsLinesByThePcRules) {
     struct Case {
         const char* what;
