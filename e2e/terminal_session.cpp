@@ -13,6 +13,8 @@
 #include <unistd.h>
 #include <vterm.h>
 
+#include "pc/blanks.h"
+
 namespace e2e {
 
 namespace {
@@ -349,9 +351,7 @@ std::string TerminalSession::row(int rowNumber) const {
 }
 
 std::string TerminalSession::trimmedRow(int rowNumber) const {
-    std::string text = row(rowNumber);
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
+    return std::string(pc::withoutTrailingBlanks(row(rowNumber)));
 }
 
 std::vector<std::string> TerminalSession::screen() const {

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "pc/blanks.h"
+
 namespace formats {
 
 std::optional<int> bucketOf(char first) {
@@ -20,12 +22,8 @@ std::string directoryRecord(int count, const FixedLayout& layout) {
 }
 
 long long directoryCount(std::string_view field) {
-    while (!field.empty() && field.front() == ' ')
-        field.remove_prefix(1);
-    while (!field.empty() && field.back() == ' ')
-        field.remove_suffix(1);
     long long count = 0;
-    for (char ch : field) {
+    for (char ch : pc::withoutBlanksAround(field)) {
         if (ch < '0' || ch > '9') return 0;
         count = count * 10 + (ch - '0');
     }

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "pc/blanks.h"
 #include "pc/numbers.h"
 
 namespace pc {
@@ -12,14 +13,6 @@ void redoFromStart(Console& console) {
     console.lineEnd();
     console.print("Redo from start");
     console.lineEnd();
-}
-
-std::string_view trimBlanks(std::string_view text) {
-    while (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ')
-        text.remove_suffix(1);
-    return text;
 }
 
 // Blanks the echo of the last typed character. When the line wrapped, the cursor stands at
@@ -73,8 +66,7 @@ std::string enterText(Console& console, std::string_view prompt) {
             redoFromStart(console);
             continue;
         }
-        auto first = line.find_first_not_of(' ');
-        return first == std::string::npos ? std::string() : line.substr(first);
+        return std::string(withoutLeadingBlanks(line));
     }
 }
 
@@ -82,7 +74,7 @@ float enterNumber(Console& console, std::string_view prompt) {
     for (;;) {
         console.print(prompt);
         std::string line = typeLine(console);
-        std::string_view text = trimBlanks(line);
+        std::string_view text = withoutBlanksAround(line);
         if (text.empty()) return 0.0f;
         if (auto value = parseNumber(text)) return *value;
         redoFromStart(console);

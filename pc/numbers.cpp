@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "pc/blanks.h"
+
 namespace pc {
 
 namespace {
@@ -194,8 +196,7 @@ std::optional<float> parseNumber(std::string_view text) {
 }
 
 float numericValue(std::string_view text) {
-    while (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
+    text = withoutLeadingBlanks(text);
     std::size_t length = numberPrefix(text);
     if (length == 0) return 0;
     return convert(text.substr(0, length)).value_or(0.0f);

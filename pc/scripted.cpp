@@ -5,6 +5,7 @@
 #include <random>
 #include <stdexcept>
 
+#include "pc/blanks.h"
 #include "pc/cp437.h"
 
 namespace pc::testing {
@@ -130,9 +131,7 @@ int ScriptedMachine::run(const Program& program) {
 }
 
 std::string trimRight(std::string text) {
-    while (!text.empty() && text.back() == ' ')
-        text.pop_back();
-    return text;
+    return std::string(withoutTrailingBlanks(text));
 }
 
 std::string ScriptedMachine::row(int number) const {

@@ -1,5 +1,6 @@
 #include "wptedit/entry.h"
 
+#include "pc/blanks.h"
 #include "pc/quoted_fields.h"
 
 namespace wptedit {
@@ -8,20 +9,12 @@ namespace {
 
 constexpr std::size_t identifierKept = 5;
 
-std::string_view withoutBlanksAround(std::string_view text) {
-    while (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ')
-        text.remove_suffix(1);
-    return text;
-}
-
 bool fieldsStandForLine(const FieldSet& fields, std::string_view line) {
     auto texts = pc::quotedFields<6>(line);
     if (!texts) return false;
     for (std::size_t i = 0; i < allFields.size(); ++i) {
         const Field field = allFields[i];
-        const std::string_view text = withoutBlanksAround((*texts)[i]);
+        const std::string_view text = pc::withoutBlanksAround((*texts)[i]);
         const std::string_view value = fields[field];
         if (field == Field::identifier) {
             if (text.find(' ') != std::string_view::npos ||

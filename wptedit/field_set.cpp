@@ -1,5 +1,7 @@
 #include "wptedit/field_set.h"
 
+#include "pc/blanks.h"
+
 namespace wptedit {
 
 namespace {
@@ -57,9 +59,8 @@ void storeField(FieldSet& fields, Field field, std::string_view text) {
 
 void trimFields(FieldSet& fields) {
     for (Field field : allFields) {
-        std::string_view text = std::string_view(fields[field]).substr(0, trimWorkingLength);
-        while (!text.empty() && text.front() == ' ')
-            text.remove_prefix(1);
+        std::string_view text =
+            pc::withoutLeadingBlanks(std::string_view(fields[field]).substr(0, trimWorkingLength));
         text = text.substr(0, text.find(' '));
         storeField(fields, field, std::string(text));
     }

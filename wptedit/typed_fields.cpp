@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "pc/blanks.h"
+
 namespace wptedit {
 
 namespace {
@@ -98,11 +100,7 @@ void completeTypedFields(FieldSet& fields) {
 }
 
 int lineNumberOf(std::string_view typed) {
-    std::string_view text = typed.substr(0, lineNumberLength);
-    while (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ')
-        text.remove_suffix(1);
+    std::string_view text = pc::withoutBlanksAround(typed.substr(0, lineNumberLength));
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     int number = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);

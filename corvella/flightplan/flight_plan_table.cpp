@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "pc/blanks.h"
 #include "pc/numbers.h"
 
 namespace corvella {
@@ -19,11 +20,6 @@ std::string digitsWithZeros(float value, int width) {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%0*.0f", width, static_cast<double>(value));
     return buffer;
-}
-
-std::string withoutTrailingBlanks(std::string text) {
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
 }
 
 bool hasElevation(std::string_view elevText) {
@@ -181,9 +177,9 @@ void writeHead(TableOutput& out, const PlanTableSource& table) {
     out.moveToColumn(29);
     out.print("*** FLIGHT PLAN ***");
     out.moveToColumn(67);
-    out.print(withoutTrailingBlanks(displayName(waypointAt(route, 1))));
+    out.print(pc::withoutTrailingBlanks(displayName(waypointAt(route, 1))));
     out.print(" to ");
-    out.print(withoutTrailingBlanks(displayName(waypointAt(route, route.count))));
+    out.print(pc::withoutTrailingBlanks(displayName(waypointAt(route, route.count))));
     out.lineEnd();
     out.lineEnd();
     writeTitles(out, table.flags);
@@ -288,7 +284,8 @@ std::string fixWindText(const FlightPlan& plan, int k) {
     if (s >= 0 && s <= 99)
         text += digitsWithZeros(s, 2);
     else
-        text += "%" + withoutTrailingBlanks(pc::plainNumber(s)).substr(s < 0 ? 0 : 1);
+        text.append("%").append(
+            pc::withoutTrailingBlanks(pc::plainNumber(s)).substr(s < 0 ? 0 : 1));
     return text;
 }
 

@@ -9,6 +9,7 @@
 #include "corvella/flightplan/options_message_area.h"
 #include "corvella/routes/route_reversal.h"
 #include "corvella/ui/control_key_bar.h"
+#include "pc/blanks.h"
 #include "pc/cp437.h"
 #include "pc/lineentry.h"
 #include "pc/numbers.h"
@@ -144,9 +145,7 @@ void switchFuelUnit(pc::Console& console, ProgramState& state) {
 }
 
 std::string shownName(const Waypoint& waypoint) {
-    std::string name = displayName(waypoint);
-    name.erase(name.find_last_not_of(' ') + 1);
-    return name;
+    return std::string(pc::withoutTrailingBlanks(displayName(waypoint)));
 }
 
 // ^R: reverses the route and says so in the message area, until a key.

@@ -1,5 +1,6 @@
 #include "corvella/routes/route_file.h"
 
+#include "pc/blanks.h"
 namespace corvella {
 
 namespace {
@@ -21,11 +22,6 @@ std::string withoutControls(std::string_view content) {
 
 std::string withoutQuotes(std::string text) {
     std::erase_if(text, [](char ch) { return ch == '"'; });
-    return text;
-}
-
-std::string withoutTrailingBlanks(std::string text) {
-    text.erase(text.find_last_not_of(' ') + 1);
     return text;
 }
 
@@ -71,7 +67,7 @@ std::vector<std::string> routeFileItems(std::string_view fileContent) {
             std::size_t start = pos;
             while (pos < content.size() && content[pos] != ',' && !isLineEnd(content[pos]))
                 ++pos;
-            item = withoutTrailingBlanks(std::string(content.substr(start, pos - start)));
+            item = pc::withoutTrailingBlanks(content.substr(start, pos - start));
         }
         if (pos < content.size() && content[pos] == ',') ++pos;
         items.push_back(withoutQuotes(std::move(item)));
@@ -88,7 +84,7 @@ void takeLoadedItems(Route& route, const std::vector<std::string>& items) {
 }
 
 std::string routeFileLine(const Waypoint& waypoint) {
-    const std::string name = withoutTrailingBlanks(waypoint.identPrefix + waypoint.ident);
+    const std::string name(pc::withoutTrailingBlanks(waypoint.identPrefix + waypoint.ident));
     // A prefixed slot was a four-character identifier before the lookup set its K aside.
     const std::string held =
         waypoint.identPrefix.empty() ? loadedIdent(waypoint.ident) : loadedIdent(name);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "formats/navigation_files.h"
+#include "pc/blanks.h"
 #include "pc/numbers.h"
 
 namespace corvella {
@@ -32,10 +33,7 @@ std::string_view lastField(std::string_view record, const formats::FixedLayout& 
 }
 
 std::string shortestForm(float value) {
-    std::string text = pc::plainNumber(value);
-    text.erase(0, text.find_first_not_of(' '));
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text.substr(0, 4);
+    return std::string(pc::withoutBlanksAround(pc::plainNumber(value)).substr(0, 4));
 }
 
 } // namespace

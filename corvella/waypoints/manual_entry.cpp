@@ -3,6 +3,7 @@
 #include "corvella/waypoints/position_text.h"
 #include "corvella/waypoints/user_data_file.h"
 #include "corvella/waypoints/waypoint_grid.h"
+#include "pc/blanks.h"
 #include "pc/lineentry.h"
 #include "pc/numbers.h"
 
@@ -20,11 +21,6 @@ void blankRows(pc::Console& console, int first, int last) {
     }
 }
 
-std::string withoutTrailingBlanks(std::string text) {
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
-}
-
 void drawInstructions(pc::Console& console, Form form, const Waypoint& previous,
                       const Waypoint& waypoint) {
     blankRows(console, 17, 24);
@@ -34,7 +30,7 @@ void drawInstructions(pc::Console& console, Form form, const Waypoint& previous,
                           : "   Enter as Magnetic DIRECTION and DISTANCE (Nautical miles)");
     console.print("   --if no variation is entered, variation of ");
     console.reverse();
-    console.printGlyphs(withoutTrailingBlanks(previous.ident));
+    console.printGlyphs(pc::withoutTrailingBlanks(previous.ident));
     console.normal();
     console.printLine(" will be used.");
     console.printLine("   Frequency & Elevation are optional.");

@@ -1,5 +1,6 @@
 #include "corvella/waypoints/user_data_file.h"
 
+#include "pc/blanks.h"
 #include "pc/quoted_fields.h"
 
 namespace corvella {
@@ -8,12 +9,6 @@ namespace {
 
 // A canonical line has 47 characters; anything near this length is not one of the format's.
 constexpr std::size_t longestLineKept = 1024;
-
-std::string_view withoutTrailingBlanks(std::string_view text) {
-    while (!text.empty() && text.back() == ' ')
-        text.remove_suffix(1);
-    return text;
-}
 
 } // namespace
 
@@ -29,11 +24,11 @@ std::optional<UserWaypointEntry> searchUserFile(const pc::Disk& disk, std::strin
     if (!path) return std::nullopt;
     pc::TextLineReader reader(longestLineKept);
     if (!reader.open(*path)) return std::nullopt;
-    std::string_view wanted = withoutTrailingBlanks(key);
+    std::string_view wanted = pc::withoutTrailingBlanks(key);
     while (auto line = reader.next()) {
         if (line->size() >= longestLineKept) continue;
         auto entry = parseUserWaypointLine(*line);
-        if (entry && withoutTrailingBlanks(entry->identifier) == wanted) return entry;
+        if (entry && pc::withoutTrailingBlanks(entry->identifier) == wanted) return entry;
     }
     return std::nullopt;
 }
@@ -42,7 +37,7 @@ bool fitsUserFile(const UserWaypointEntry& entry) {
     for (const std::string* field : {&entry.identifier, &entry.latitude, &entry.longitude,
                                      &entry.variation, &entry.frequency, &entry.elevation})
         if (field->find_first_of("\"\x1A\r\n") != std::string::npos) return false;
-    return withoutTrailingBlanks(entry.identifier).find(' ') == std::string_view::npos;
+    return pc::withoutTrailingBlanks(entry.identifier).find(' ') == std::string_view::npos;
 }
 
 } // namespace corvella

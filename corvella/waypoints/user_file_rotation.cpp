@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "corvella/waypoints/user_data_file.h"
+#include "pc/blanks.h"
 
 namespace corvella {
 
@@ -24,8 +25,7 @@ std::error_code giveUp(const fs::path& copy, std::error_code ec) {
 } // namespace
 
 std::string appendedUserFileLine(const UserWaypointEntry& entry) {
-    std::string written = entry.variation;
-    written.erase(0, written.find_first_not_of(' '));
+    std::string written(pc::withoutLeadingBlanks(entry.variation));
     if (!written.empty() && written[0] == '+') written.erase(0, 1);
     const std::string& variation = written;
     std::string line;

@@ -2,6 +2,8 @@
 
 #include "corvella/waypoints/user_data_file.h"
 
+#include "pc/blanks.h"
+
 namespace corvella {
 
 namespace {
@@ -11,9 +13,7 @@ constexpr std::string_view navaidFileName = "NAVAIDS.DAT";
 // The elevation of a YOURDATA.DAT line as "e" and its digits. The editor writes the field
 // right-justified (" 980"); taken with its leading blanks, the elevation would read as absent.
 std::string userElevationText(std::string_view field) {
-    std::string_view digits = field;
-    while (!digits.empty() && digits.front() == ' ')
-        digits.remove_prefix(1);
+    std::string_view digits = pc::withoutLeadingBlanks(field);
     return "e" + std::string(digits.empty() ? field : digits);
 }
 

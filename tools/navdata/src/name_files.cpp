@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "formats/name_files.h"
+#include "pc/blanks.h"
 
 namespace navdata {
 
@@ -26,10 +27,8 @@ std::string fitted(std::string text, size_t width) {
 std::string placeAndState(const Facility& f, size_t width) {
     if (f.state.empty()) return f.place;
     if (f.place.empty()) return f.state;
-    std::string place =
-        f.place.substr(0, width > f.state.size() + 2 ? width - f.state.size() - 2 : 0);
-    while (!place.empty() && place.back() == ' ')
-        place.pop_back();
+    const std::string place(pc::withoutTrailingBlanks(
+        f.place.substr(0, width > f.state.size() + 2 ? width - f.state.size() - 2 : 0)));
     return place + ", " + f.state;
 }
 
@@ -73,9 +72,7 @@ std::string nameLine(const Facility& facility) {
     line += placeAndState(facility, nameLineLimit - line.size());
     line = upper(line);
     if (line.size() > nameLineLimit) line.resize(nameLineLimit);
-    while (!line.empty() && line.back() == ' ')
-        line.pop_back();
-    return line;
+    return std::string(pc::withoutTrailingBlanks(line));
 }
 
 std::map<std::string, std::string> nameFiles(const std::vector<Facility>& facilities) {

@@ -1,5 +1,7 @@
 #include "text_fold.hpp"
 
+#include "pc/blanks.h"
+
 namespace navdata {
 
 namespace {
@@ -44,9 +46,7 @@ std::string foldToAscii(const std::string& text) {
         if (c == ' ' && (out.empty() || out.back() == ' ')) continue;
         out += c;
     }
-    while (!out.empty() && out.back() == ' ')
-        out.pop_back();
-    return out;
+    return std::string(pc::withoutTrailingBlanks(out));
 }
 
 } // namespace navdata

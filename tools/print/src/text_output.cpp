@@ -1,5 +1,6 @@
 #include "text_output.h"
 
+#include "pc/blanks.h"
 #include "pc/cp437.h"
 
 #include <algorithm>
@@ -24,8 +25,7 @@ std::string lineText(const PrintedLine& line) {
         cp437 += static_cast<char>(glyph.byte);
         lastX = glyph.x;
     }
-    cp437.erase(cp437.find_last_not_of(' ') + 1);
-    return pc::cp437ToUtf8(cp437);
+    return pc::cp437ToUtf8(pc::withoutTrailingBlanks(cp437));
 }
 
 } // namespace
