@@ -6,6 +6,7 @@
 #include "docview/document_view.h"
 #include "pc/cp437.h"
 #include "pc/failure.h"
+#include "pc/print_alignment.h"
 
 namespace docview {
 
@@ -81,14 +82,7 @@ pc::Key askMenuChoice(pc::Console& console, const DocumentTexts& texts) {
 
 void printDocument(pc::Machine& machine, const DocumentTexts& texts, const Document& document) {
     pc::Console& console = machine.console;
-    console.clear();
-    console.showCursor(false);
-    console.locate(11, 10);
-    console.print("Align your print head with the top edge of the paper");
-    console.locate(13, 10);
-    console.print("  HIT ANY KEY to begin printing, <ESC>ape to abort");
-    console.locate(15, 10);
-    console.print(texts.pageNote);
+    pc::showPrintAlignment(console, texts.pageNote);
     if (isLeaveKey(console.waitAnyKey())) endViewer(machine);
 
     for (int n = 1; n <= document.lineCount(); ++n) {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "pc/numbers.h"
+#include "pc/print_alignment.h"
 #include "wptedit/editor.h"
 #include "wptedit/keys.h"
 #include "wptedit/list_view.h"
@@ -19,17 +20,10 @@ std::string rightAligned(std::string text, std::size_t width) {
 }
 
 void showAlignmentScreen(Editor& editor) {
-    pc::Console& console = editor.console();
-    console.clear();
-    console.showCursor(false);
-    console.locate(11, 10);
-    console.print("Align your print head with the top edge of the paper");
-    console.locate(13, 10);
-    console.print("  HIT ANY KEY to begin printing, <ESC>ape to abort");
-    console.locate(15, 10);
-    console.print("    (YOURDATA.DAT is approximately " +
-                  rightAligned(std::to_string(pageEstimate(editor.list.count())), 2) +
-                  " pages long)");
+    pc::showPrintAlignment(editor.console(),
+                           "    (YOURDATA.DAT is approximately " +
+                               rightAligned(std::to_string(pageEstimate(editor.list.count())), 2) +
+                               " pages long)");
 }
 
 } // namespace
