@@ -1,9 +1,9 @@
 #include "corvella/aircraft/airplane_file_list.h"
 
 #include "corvella/aircraft/airplane_file.h"
+#include "corvella/aircraft/airplane_file_listing.h"
 #include "corvella/waypoints/waypoint_lookup.h"
 #include "pc/lineentry.h"
-#include "pc/listing.h"
 
 namespace corvella {
 
@@ -12,14 +12,8 @@ namespace {
 void drawList(pc::Console& console, const pc::Disk& disk, const ProgramState& state) {
     console.clear();
     console.lineEnd();
-    pc::ListingRows rows = pc::printListing(console, disk, "*.APL");
+    pc::ListingRows rows = listAirplaneFiles(console, disk);
     if (rows.entries > 0) {
-        console.locate(rows.directoryRow, 1);
-        console.blank(80);
-        console.locate(rows.directoryRow, 1);
-        console.print("Airplane files:");
-        console.locate(rows.bytesFreeRow, 1);
-        console.blank(80);
         console.locate(rows.bytesFreeRow, 1);
         console.lineEnd();
         console.moveToColumn(25);

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "corvella/aircraft/airplane_file.h"
+#include "corvella/aircraft/airplane_file_listing.h"
 #include "corvella/ui/control_key_bar.h"
 #include "pc/cp437.h"
 #include "pc/failure.h"
 #include "pc/lineentry.h"
-#include "pc/listing.h"
 
 namespace corvella {
 
@@ -50,17 +50,10 @@ void drawEditMode(pc::Console& console, const pc::Disk& disk, const ProgramState
     console.printLine(" (^F to switch)");
     console.lineEnd();
 
-    pc::ListingRows rows = pc::printListing(console, disk, "*.APL");
-    if (rows.entries > 0) {
-        int next = console.row();
+    if (listAirplaneFiles(console, disk).entries > 0) {
+        const int next = console.row();
         controlKeyBar.showOnly({ControlKey::fuel});
         drawControlKeyBar(console, controlKeyBar);
-        console.locate(rows.directoryRow, 1);
-        console.blank(80);
-        console.locate(rows.directoryRow, 1);
-        console.print("Airplane files:");
-        console.locate(rows.bytesFreeRow, 1);
-        console.blank(80);
         console.locate(next, 1);
     } else {
         console.printLine("No .APL files found");
