@@ -6,6 +6,7 @@
 #include "corvella/aircraft/airplane_file.h"
 #include "corvella/aircraft/edit_mode.h"
 #include "corvella/aircraft/figure_dialog.h"
+#include "corvella/aircraft/figure_texts.h"
 #include "pc/failure.h"
 #include "pc/numbers.h"
 #include "pc/page.h"
@@ -36,42 +37,6 @@ void flipToggle(std::string& toggle) {
     toggle = toggle == "ON" ? "OFF" : "ON";
 }
 
-std::string_view oldValueTemplate(Figure figure) {
-    switch (figure) {
-    case Figure::tasClimb:
-        return "Old TAS CLIMB = ###.#/###.#  Kts/Mph";
-    case Figure::tasCruise:
-        return "Old TAS CRUISE = ###.#/###.#  Kts/Mph";
-    case Figure::rateOfClimb:
-        return "Old RATEofCLIMB = ####  Fpm";
-    case Figure::rateOfDescent:
-        return "Old RATEofDSCNT = ####  Fpm";
-    case Figure::blockFuel:
-        return "Old FUELonBOARD = ###.#/###.#  Gal/Lbs";
-    case Figure::fuelTaxi:
-        return "Old FUEL TAXI =   #.#/ ##.#  Gal/Lbs";
-    case Figure::burnClimb:
-        return "Old BURN CLIMB = ###.#/###.#  Gph/Pph";
-    case Figure::burnCruise:
-        return "Old BURN CRUISE = ###.#/###.#  Gph/Pph";
-    case Figure::burnDescent:
-        return "Old BURN DSCNT = ###.#/###.#  Gph/Pph";
-    }
-    return {};
-}
-
-constexpr std::string_view figureTemplates[] = {
-    " <A> TAS   CLIMB = ###.#/###.# (Kts/Mph)   ...Average value for climb",
-    " <B> TAS  CRUISE = ###.#/###.# (Kts/Mph)   ...Value for planned altitude",
-    " <C> RATEofCLIMB =####         (Fpm)       ...Average value for climb",
-    " <D> RATEofDSCNT =####         (Fpm)       ...Average value for descent",
-    " <E> FUELonBOARD = ###.#/###.# (Gal/Lbs)   ...Fuel at blocks",
-    " <F> FUEL   TAXI =   #.#/ ##.# (Gal/Lbs)   ...Fuel used for taxi only",
-    " <G> BURN  CLIMB = ###.#/###.# (Gph/Pph)   ...Average value for climb",
-    " <H> BURN CRUISE = ###.#/###.# (Gph/Pph)   ...Value for planned altitude",
-    " <I> BURN  DSCNT = ###.#/###.# (Gph/Pph)   ...For descent @ cruise speed",
-};
-
 void drawEditScreen(pc::Console& console, const ProgramState& state, std::string_view heading) {
     const AirplaneProfile& profile = state.editProfile;
     console.clear();
@@ -86,7 +51,7 @@ void drawEditScreen(pc::Console& console, const ProgramState& state, std::string
         auto figure = static_cast<Figure>(i);
         FigureValues values = figureValues(profile.figures, figure, state.flags.fuelDensity);
         console.printLine(
-            pc::numericFieldTemplate(figureTemplates[i], {values.first, values.second}));
+            pc::numericFieldTemplate(textsOf(figure).editRow, {values.first, values.second}));
     }
     console.printLine("TOGGLES");
     for (std::size_t i = 0; i < profile.toggles.size(); ++i) {
@@ -154,7 +119,7 @@ void runEditScreen(pc::Machine& machine, ProgramState& state, std::string_view f
             console.lineEnd();
             console.lineEnd();
             changeFigure(console, state.flags, state.editProfile.figures, figure,
-                         oldValueTemplate(figure), {0, 42});
+                         textsOf(figure).editOldTemplate, {0, 42});
         } else if (key.present && !key.isExtended() && key.code >= 'J' && key.code <= 'O') {
             flipToggle(state.editProfile.toggles[key.code - 'J']);
         } else if (key.is('W')) {

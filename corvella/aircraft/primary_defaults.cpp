@@ -1,6 +1,7 @@
 #include "corvella/aircraft/primary_defaults.h"
 
 #include "corvella/aircraft/figure_dialog.h"
+#include "corvella/aircraft/figure_texts.h"
 #include "corvella/ui/control_key_bar.h"
 #include "corvella/ui/quit_question.h"
 #include "pc/cp437.h"
@@ -12,21 +13,6 @@ namespace corvella {
 using namespace pc::literals;
 
 namespace {
-
-// The rows of the nine figures; FUELonBOARD above 999.49 pounds takes the whole-pound row.
-constexpr std::string_view figureRows[] = {
-    " <A> TAS   CLIMB = ###.#/###.# (Kts/Mph)   ...Average value for climb",
-    " <B> TAS  CRUISE = ###.#/###.# (Kts/Mph)   ...Value for planned altitude",
-    " <C> RATEofCLIMB =####         (Fpm)       ...Average value for climb",
-    " <D> RATEofDSCNT =####         (Fpm)       ...Average value for descent",
-    " <E> FUELonBOARD = ###.#/###.# (Gal/Lbs)   ...Fuel at blocks",
-    " <F> FUEL   TAXI =  ##.#/###.# (Gal/Lbs)   ...Fuel used for taxi only",
-    " <G> BURN  CLIMB = ###.#/###.# (Gph/Pph)   ...Average value for climb",
-    " <H> BURN CRUISE = ###.#/###.# (Gph/Pph)   ...Value for planned altitude",
-    " <I> BURN  DSCNT = ###.#/###.# (Gph/Pph)   ...For descent @ cruise speed",
-};
-constexpr std::string_view wholePoundsBlockFuelRow =
-    " <E> FUELonBOARD = ###.#/ #### (Gal/Lbs)   ...Fuel at blocks";
 
 // The sentence of the fuel unit, from the cursor on.
 void printFuelUnitSentence(pc::Console& console, const PlannerFlags& flags) {
@@ -47,9 +33,10 @@ void drawFigures(pc::Console& console, const PerformanceFigures& figures, float 
     for (int i = 0; i < 9; ++i) {
         auto figure = static_cast<Figure>(i);
         FigureValues values = figureValues(figures, figure, density);
-        std::string_view row = figureRows[i];
+        // FUELonBOARD above 999.49 pounds takes the whole-pound row.
+        std::string_view row = textsOf(figure).primaryRow;
         if (figure == Figure::blockFuel && values.second > largestTenthsPounds) {
-            row = wholePoundsBlockFuelRow;
+            row = fuelOnBoardInWholePounds.primaryRow;
             values.second = pc::roundHalfUp(values.second);
         }
         console.printLine(pc::numericFieldTemplate(row, {values.first, values.second}));

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "corvella/aircraft/figure_texts.h"
 #include "corvella/flightplan/profile.h"
 #include "pc/numbers.h"
 
@@ -52,22 +53,22 @@ bool printFigureBlock(TableOutput& out, const PlanTableSource& table) {
     out.print(" ");
     out.print(std::string(76, '_'));
     out.lineEnd();
+    auto line = [](Figure figure) { return textsOf(figure).printedLine; };
     printFigureLine(
-        out, fields("  TAS   CLIMB = ###/###  (Kts/Mph)", {f.tasClimb, f.tasClimb * 1.15f}),
+        out, fields(line(Figure::tasClimb), {f.tasClimb, f.tasClimb * 1.15f}),
         fields(altitude >= 10000 ? "CRUISE  ALT = #####     (Ft)" : "CRUISE  ALT = ####      (Ft)",
                {altitude}));
+    printFigureLine(out, fields(line(Figure::tasCruise), {f.tasCruise, f.tasCruise * 1.15f}),
+                    fields(line(Figure::fuelTaxi), {f.fuelTaxi, f.fuelTaxi * density}));
     printFigureLine(
-        out, fields("  TAS  CRUISE = ###/###  (Kts/Mph)", {f.tasCruise, f.tasCruise * 1.15f}),
-        fields("FUEL   TAXI = ##.#/###  (Gal/Lbs)", {f.fuelTaxi, f.fuelTaxi * density}));
-    printFigureLine(out, fields("  IAS  CRUISE = ###/###  (Kts/Mph)", {ias, ias * 1.15f}),
-                    fields("BURN  CLIMB =###.#/###  (Gph/Pph)",
-                           {f.burnClimb * 60, f.burnClimb * density * 60}));
-    printFigureLine(out, fields("  RATEofCLIMB =####      (Fpm)", {f.rateOfClimb}),
-                    fields("BURN CRUISE =###.#/###  (Gph/Pph)",
-                           {f.burnCruise * 60, f.burnCruise * density * 60}));
-    printFigureLine(out, fields("  RATEofDSCNT =####      (Fpm)", {f.rateOfDescent}),
-                    fields("BURN  DSCNT =###.#/###  (Gph/Pph)",
-                           {f.burnDescent * 60, f.burnDescent * density * 60}));
+        out, fields("  IAS  CRUISE = ###/###  (Kts/Mph)", {ias, ias * 1.15f}),
+        fields(line(Figure::burnClimb), {f.burnClimb * 60, f.burnClimb * density * 60}));
+    printFigureLine(
+        out, fields(line(Figure::rateOfClimb), {f.rateOfClimb}),
+        fields(line(Figure::burnCruise), {f.burnCruise * 60, f.burnCruise * density * 60}));
+    printFigureLine(
+        out, fields(line(Figure::rateOfDescent), {f.rateOfDescent}),
+        fields(line(Figure::burnDescent), {f.burnDescent * 60, f.burnDescent * density * 60}));
     for (int i = 0; i < 7; ++i)
         out.lineEnd();
     return out.ok();

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "corvella/aircraft/figure_dialog.h"
+#include "corvella/aircraft/figure_texts.h"
 #include "corvella/flightplan/flight_plan_screen.h"
 #include "corvella/flightplan/options_message_area.h"
 #include "corvella/routes/route_reversal.h"
@@ -47,8 +48,8 @@ std::string cruiseAltitudeItem(float altitude) {
 // 0.51 brings to 1000.
 std::string_view fuelOnBoardItem(float gallons, float fuelDensity) {
     return gallons * fuelDensity > largestTenthsPounds || wholePounds(gallons, fuelDensity) > 999
-               ? "   <F> FUELonBOARD =###.#/#### Gal/Lbs  "
-               : "   <F> FUELonBOARD =###.#/###  Gal/Lbs  ";
+               ? fuelOnBoardInWholePounds.optionsItem
+               : textsOf(Figure::blockFuel).optionsItem;
 }
 
 void drawMenu(pc::Console& console, const ProgramState& state, ControlKeyBar& controlKeyBar) {
@@ -66,19 +67,20 @@ void drawMenu(pc::Console& console, const ProgramState& state, ControlKeyBar& co
     auto fuel = [&](std::string_view pattern, float gallons) {
         return pc::numericFieldTemplate(pattern, {gallons, wholePounds(gallons, density)});
     };
+    auto item = [](Figure figure) { return textsOf(figure).optionsItem; };
     const std::string left[] = {
-        speed(" <A> TAS   CLIMB = ###/###  Kts/Mph", f.tasClimb),
-        speed(" <B> TAS  CRUISE = ###/###  Kts/Mph", f.tasCruise),
-        pc::numericFieldTemplate(" <C> RATEofCLIMB =####      Fpm", {f.rateOfClimb}),
-        pc::numericFieldTemplate(" <D> RATEofDSCNT =####      Fpm", {f.rateOfDescent}),
+        speed(item(Figure::tasClimb), f.tasClimb),
+        speed(item(Figure::tasCruise), f.tasCruise),
+        pc::numericFieldTemplate(item(Figure::rateOfClimb), {f.rateOfClimb}),
+        pc::numericFieldTemplate(item(Figure::rateOfDescent), {f.rateOfDescent}),
         cruiseAltitudeItem(state.route.cruiseAltitude),
     };
     const std::string right[] = {
         fuel(fuelOnBoardItem(f.blockFuel, density), f.blockFuel),
-        fuel("   <G> FUEL   TAXI = ##.#/###  Gal/Lbs", f.fuelTaxi),
-        fuel("   <H> BURN  CLIMB =###.#/###  Gph/Pph", f.burnClimb * 60),
-        fuel("   <I> BURN CRUISE =###.#/###  Gph/Pph", f.burnCruise * 60),
-        fuel(" <J> BURN  DSCNT =###.#/###  Gph/Pph", f.burnDescent * 60),
+        fuel(item(Figure::fuelTaxi), f.fuelTaxi),
+        fuel(item(Figure::burnClimb), f.burnClimb * 60),
+        fuel(item(Figure::burnCruise), f.burnCruise * 60),
+        fuel(item(Figure::burnDescent), f.burnDescent * 60),
     };
     for (int i = 0; i < 5; ++i) {
         const int rightColumn = i < 4 ? 40 : 42;

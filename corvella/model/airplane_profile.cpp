@@ -1,33 +1,29 @@
 #include "corvella/model/airplane_profile.h"
 
+#include <iterator>
+
 namespace corvella {
 
-float& figureOf(PerformanceFigures& f, Figure figure) {
-    switch (figure) {
-    case Figure::tasClimb:
-        return f.tasClimb;
-    case Figure::tasCruise:
-        return f.tasCruise;
-    case Figure::rateOfClimb:
-        return f.rateOfClimb;
-    case Figure::rateOfDescent:
-        return f.rateOfDescent;
-    case Figure::blockFuel:
-        return f.blockFuel;
-    case Figure::fuelTaxi:
-        return f.fuelTaxi;
-    case Figure::burnClimb:
-        return f.burnClimb;
-    case Figure::burnCruise:
-        return f.burnCruise;
-    case Figure::burnDescent:
-        return f.burnDescent;
-    }
-    return f.tasClimb;
+namespace {
+
+// The figures in the order of the Figure letters.
+constexpr float PerformanceFigures::*figureMembers[] = {
+    &PerformanceFigures::tasClimb,    &PerformanceFigures::tasCruise,
+    &PerformanceFigures::rateOfClimb, &PerformanceFigures::rateOfDescent,
+    &PerformanceFigures::blockFuel,   &PerformanceFigures::fuelTaxi,
+    &PerformanceFigures::burnClimb,   &PerformanceFigures::burnCruise,
+    &PerformanceFigures::burnDescent,
+};
+static_assert(std::size(figureMembers) == static_cast<std::size_t>(Figure::burnDescent) + 1);
+
+} // namespace
+
+float& figureOf(PerformanceFigures& figures, Figure figure) {
+    return figures.*figureMembers[static_cast<std::size_t>(figure)];
 }
 
-float figureOf(const PerformanceFigures& f, Figure figure) {
-    return figureOf(const_cast<PerformanceFigures&>(f), figure);
+float figureOf(const PerformanceFigures& figures, Figure figure) {
+    return figures.*figureMembers[static_cast<std::size_t>(figure)];
 }
 
 AirplaneProfile newAirplaneProfile(std::string name) {
