@@ -7,9 +7,6 @@
 #include <vector>
 
 #include "corvella/flightplan/flight_plan_table.h"
-#include "corvella/flightplan/leg_geometry.h"
-#include "corvella/flightplan/plan_progress_screen.h"
-#include "corvella/winds/table_winds.h"
 #include "flight_plan_fixture.h"
 
 namespace corvella {
@@ -83,30 +80,10 @@ std::string describe(const Toggles& t) {
            (t.fuelInPounds ? ", pounds" : ", gallons");
 }
 
-TEST(FlightPlanTableWidth, NoRowOnTheScreenRunsPastColumn80) {
-    for (const Toggles& toggles : everyToggleSetting()) {
-        SCOPED_TRACE(describe(toggles));
-        ProgramState state = widestPlan(toggles);
-        pc::testing::ScriptedMachine pc;
-        pc.type("\r"); // a caution, should no wind be found
-        convertPositions(state.flightPlan, state.route);
-        TableWinds winds(state.windTable);
-        pc.run([&](pc::Machine& machine) {
-            computeFlightPlanOnScreen(machine.console, state, winds);
-        });
-        EXPECT_EQ(state.flightPlan.windsMatched, std::string(toggles.wind) == "ON");
-
-        // The screen writes the rows through the same table writer, placing text as this
-        // recording does.
-        RecordedTable table;
-        ASSERT_TRUE(writeFlightPlanTable(table, planTableOf(state)));
-        ASSERT_GE(table.lines.size(), 4u + 2 * Route::maxWaypoints);
-        for (const std::string& line : table.lines)
-            EXPECT_LE(line.size(), static_cast<std::size_t>(lastTableColumn)) << line;
-    }
-}
-
-TEST(FlightPlanTableWidth, NoPrintedLineRunsPastColumn80) {
+// The screen writes the rows through the table writer as the recording here places them; the
+// printer ends a line by itself before its 81st character, so on paper a row that passed
+// column 80 would show as two lines.
+TEST(FlightPlanTableWidth, NoRowPassesColumn80OnTheScreenOrOnPaper) {
     for (const Toggles& toggles : everyToggleSetting()) {
         SCOPED_TRACE(describe(toggles));
         ProgramState state = widestPlan(toggles);
@@ -114,10 +91,21 @@ TEST(FlightPlanTableWidth, NoPrintedLineRunsPastColumn80) {
         // The caution should no wind be found, the pause after leg 9, then the print-out.
         pc.type("\r P");
         EXPECT_EQ(pc.start(state), -1);
-        const std::vector<std::string> lines = printedLines(pc.printerPort.bytes);
-        ASSERT_GE(lines.size(), 4u + 2 * Route::maxWaypoints);
-        for (const std::string& line : lines)
+        EXPECT_EQ(state.flightPlan.windsMatched, std::string(toggles.wind) == "ON");
+
+        RecordedTable table;
+        ASSERT_TRUE(writeFlightPlanTable(table, planTableOf(state)));
+        ASSERT_EQ(table.lines.size(), 5u + 2 * Route::maxWaypoints);
+        for (const std::string& line : table.lines)
             EXPECT_LE(line.size(), static_cast<std::size_t>(lastTableColumn)) << line;
+
+        // The rows whole on paper, then the average speed's mark, the rule and the five lines
+        // of the figures, and seven empty lines.
+        const std::vector<std::string> printed = printedLines(pc.printerPort.bytes);
+        ASSERT_EQ(printed.size(), table.lines.size() + 13);
+        for (std::size_t i = 0; i + 1 < table.lines.size(); ++i)
+            EXPECT_EQ(printed[i], table.lines[i]);
+        EXPECT_EQ(printed[table.lines.size() - 1], table.lines.back() + " <--average GS");
     }
 }
 
