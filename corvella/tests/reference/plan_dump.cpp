@@ -4,8 +4,8 @@
 // part of the test suite; built by hand against a build tree, for example:
 //
 //   g++ -std=c++20 -fsanitize=address,undefined -I. corvella/tests/reference/plan_dump.cpp \
-//       build-af/corvella/libcorvella_core.a build-af/pc/libpc_scripted.a \
-//       build-af/pc/libpc.a -o build-af/plan_dump
+//       build-af/corvella/libcorvella_core.a build-af/formats/libcorvella_formats.a \
+//       build-af/pc/libpc_scripted.a build-af/pc/libpc.a -o build-af/plan_dump
 //   build-af/plan_dump cases.txt > actual.txt
 #include <cstdio>
 #include <fstream>
