@@ -139,7 +139,21 @@ constexpr TableColumn latLonVarColumn = {
     },
     none};
 
-static_assert(latLonVarColumn.start + latLonVarColumn.width - 1 <= lastTableColumn);
+// The fields and the titles follow one another without overlapping, and no field or title
+// ends past the last column.
+constexpr bool columnsFitTheRow() {
+    int fieldEnd = 1, titleEnd = 1;
+    auto fits = [&](const TableColumn& column) {
+        const bool inOrder = column.start >= fieldEnd && column.titleStart >= titleEnd;
+        fieldEnd = column.start + column.width;
+        titleEnd = column.titleStart + static_cast<int>(column.title.size());
+        return inOrder && fieldEnd - 1 <= lastTableColumn && titleEnd - 1 <= lastTableColumn;
+    };
+    for (const TableColumn& column : columns)
+        if (!fits(column)) return false;
+    return fits(latLonVarColumn);
+}
+static_assert(columnsFitTheRow());
 
 // The columns of the table as the flags show it, in order.
 template <typename Visit> void forEachColumn(const PlannerFlags& flags, Visit visit) {
