@@ -21,6 +21,8 @@ constexpr std::string_view copyName = "COPY";
 constexpr std::string_view oldName = "YOURDATA.OLD";
 constexpr std::string_view spareName = "YOURDATA.000";
 constexpr char endOfData = '\x1a';
+// The append copies YOURDATA.DAT whole; a larger file is refused, so that memory stays bounded.
+constexpr std::size_t userFileLimit = 128 * 1024 * 1024;
 
 std::error_code lastError() {
     return {errno, std::generic_category()};
@@ -77,8 +79,10 @@ class UserFileRotation {
         std::optional<fs::path> oldData = disk_.find(userFileName);
         std::string oldContent;
         if (oldData) {
-            std::optional<std::string> read = disk_.readFile(userFileName);
-            if (!read) return Failure{std::make_error_code(std::errc::io_error)};
+            std::error_code readError;
+            std::optional<std::string> read =
+                disk_.readFile(userFileName, pc::Drive::current, userFileLimit, readError);
+            if (!read) return Failure{readError};
             oldContent = std::move(*read);
         }
         const fs::path copy = folder / copyName;
