@@ -164,7 +164,11 @@ bool TerminalBackend::start(std::string& whyNot) {
 
 void TerminalBackend::close() {
     if (screen_ == nullptr) return;
-    drawHeldPage();
+    // The last page stays visible; a window too small for it is not waited for at the end.
+    if (pacer_.holding() && largeEnough()) {
+        drawChanges();
+        placeCursor();
+    }
     removeSignalRestore();
     endwin();
     // The shell's prompt comes on the line after the cursor's row, as it would on the PC.
