@@ -1,7 +1,10 @@
 // Starts a program in a pseudo-terminal of 80 x 25 and prints what its start costs: the time to
 // the first text on the screen and to the end of the first page's output, its resident memory,
 // and the processor time it uses in 3 seconds of waiting on the first screen and in 3 seconds
-// after one key.
+// after one key. The share of a core on the first screen is set beside two peers measured in
+// the same 3 seconds: cat waiting for input in a pseudo-terminal of its own (a program that
+// only sleeps), and a loop that polls its input with a time-out of 1 ms (how the title panel of
+// corvella used to wait).
 //
 //     startup_bench [PROGRAM [KEY]]
 //
@@ -12,8 +15,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <poll.h>
 #include <sstream>
 #include <string>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "e2e/terminal_session.h"
@@ -45,6 +50,34 @@ double cpuMilliseconds(int pid) {
     return 1000.0 * static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
+// The time the process has run on a processor, in milliseconds, to the nanosecond where the
+// kernel keeps scheduler figures (the ticks of /proc/PID/stat are 10 ms).
+double runMilliseconds(int pid) {
+    std::ifstream schedstat("/proc/" + std::to_string(pid) + "/schedstat");
+    long long nanoseconds = -1;
+    if (schedstat >> nanoseconds) return static_cast<double>(nanoseconds) / 1e6;
+    return cpuMilliseconds(pid);
+}
+
+double shareOfACore(double cpuMs, std::chrono::milliseconds window) {
+    return 100.0 * cpuMs / static_cast<double>(window.count());
+}
+
+// A child that polls a pipe nobody writes with a time-out of 1 ms, again and again.
+int startPollingPeer() {
+    int fds[2];
+    if (::pipe(fds) != 0) return -1;
+    int pid = ::fork();
+    if (pid == 0) {
+        ::close(fds[1]);
+        pollfd input{fds[0], POLLIN, 0};
+        for (;;)
+            ::poll(&input, 1, 1);
+    }
+    ::close(fds[0]);
+    return pid;
+}
+
 std::string statusLine(int pid, const std::string& name) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     std::string line;
@@ -72,7 +105,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "startup_bench: cannot run %s\n", program.c_str());
         return 1;
     }
-    const auto measureWindow = std::chrono::seconds(3);
+    const auto measureWindow = std::chrono::milliseconds(3000);
+    // The peers start first, so that their own start is over when the measuring begins.
+    e2e::TerminalSession idlePeer("/bin/cat");
+    const int pollingPeer = startPollingPeer();
 
     const auto start = Clock::now();
     e2e::TerminalSession session(program);
@@ -86,24 +122,37 @@ int main(int argc, char** argv) {
     const double pageDone = millisecondsSince(start) - static_cast<double>(quiet.count());
     const std::string resident = statusLine(session.pid(), "VmRSS");
 
-    const double cpuAtPage = cpuMilliseconds(session.pid());
+    const double cpuAtPage = runMilliseconds(session.pid());
+    const double idleAtPage = runMilliseconds(idlePeer.pid());
+    const double pollingAtPage = runMilliseconds(pollingPeer);
     session.pump(measureWindow);
-    const double cpuWaiting = cpuMilliseconds(session.pid()) - cpuAtPage;
+    const double cpuWaiting = runMilliseconds(session.pid()) - cpuAtPage;
+    const double idleWaiting = runMilliseconds(idlePeer.pid()) - idleAtPage;
+    const double pollingWaiting = runMilliseconds(pollingPeer) - pollingAtPage;
+    ::kill(pollingPeer, SIGKILL);
+    ::waitpid(pollingPeer, nullptr, 0);
 
     session.send(key);
-    const double cpuAtKey = cpuMilliseconds(session.pid());
+    const double cpuAtKey = runMilliseconds(session.pid());
     session.pump(measureWindow);
     const bool stillRunning = session.running();
-    const double cpuAfterKey = stillRunning ? cpuMilliseconds(session.pid()) - cpuAtKey : -1;
+    const double cpuAfterKey = stillRunning ? runMilliseconds(session.pid()) - cpuAtKey : -1;
     const std::string peak = stillRunning ? statusLine(session.pid(), "VmHWM") : "?";
 
     std::printf("program:                          %s\n", program.c_str());
     std::printf("first text on the screen:         %.1f ms\n", firstText);
     std::printf("first page drawn (output ends):   %.1f ms\n", pageDone);
     std::printf("resident memory at first page:    %s\n", resident.c_str());
-    std::printf("CPU in 3 s on the first screen:   %.0f ms\n", cpuWaiting);
+    std::printf("CPU in 3 s on the first screen:   %.2f ms, %.4f %% of a core\n", cpuWaiting,
+                shareOfACore(cpuWaiting, measureWindow));
+    std::printf("  peer, cat waiting for a key:    %.2f ms, %.4f %% of a core\n", idleWaiting,
+                shareOfACore(idleWaiting, measureWindow));
+    std::printf("  peer, polling every 1 ms:       %.2f ms, %.4f %% of a core "
+                "(%.0fx the first screen)\n",
+                pollingWaiting, shareOfACore(pollingWaiting, measureWindow),
+                cpuWaiting > 0 ? pollingWaiting / cpuWaiting : 0.0);
     if (stillRunning) {
-        std::printf("CPU in 3 s after one key:         %.0f ms\n", cpuAfterKey);
+        std::printf("CPU in 3 s after one key:         %.2f ms\n", cpuAfterKey);
         std::printf("peak resident memory:             %s\n", peak.c_str());
     } else {
         std::printf("CPU in 3 s after one key:         (the program ended)\n");

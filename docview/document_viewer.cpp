@@ -41,7 +41,7 @@ bool readDocument(pc::Machine& machine, const DocumentTexts& texts, Document& do
         bool opened = document.read(*path, [&](int n) {
             console.locate(1, texts.counterColumn);
             console.print(std::to_string(n));
-            console.flush();
+            console.flushSoon();
         });
         if (opened) {
             console.clear();

@@ -3,11 +3,17 @@
 //
 // Keys: q ends (status 0) after a closing line, x fails (the failure report, status 1),
 // v shows or hides the cursor, b rings the bell by printing code 7, w waits for the next key by
-// polling, n throws what no guard knows, k aborts, p prints a line. Any other key is only
-// shown. Rows 16 and 17 name drive B: and the current directory. The argument, if any, is the
+// polling, n throws what no guard knows, k aborts, p prints a line; M, E, D and T end it by a
+// fault: a read of memory that is not there (SIGSEGV), of a mapped file beyond its end
+// (SIGBUS), an arithmetic fault (SIGFPE) and a trap instruction (SIGILL). Any other key is
+// only shown. Rows 16 and 17 name drive B: and the current directory. The argument, if any, is the
 // cursor-left code.
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include "pc/failure.h"
 #include "pc/runtime.h"
@@ -55,6 +61,23 @@ void drawBar(pc::Console& console) {
     console.normal();
 }
 
+[[noreturn]] void fault(char which) {
+    const long page = ::sysconf(_SC_PAGESIZE);
+    if (which == 'M') {
+        void* unreadable = ::mmap(nullptr, page, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        std::printf("%d", *static_cast<volatile int*>(unreadable));
+    } else if (which == 'E') {
+        // A page mapped from an empty file has nothing behind it.
+        std::FILE* empty = std::tmpfile();
+        void* beyond = ::mmap(nullptr, page, PROT_READ, MAP_SHARED, ::fileno(empty), 0);
+        std::printf("%d", *static_cast<volatile int*>(beyond));
+    } else if (which == 'D') {
+        // A real division by zero is caught by the sanitizers of the test build first.
+        std::raise(SIGFPE);
+    }
+    __builtin_trap();
+}
+
 std::string codesOf(pc::Key key) {
     if (key.isExtended()) return "0 " + std::to_string(key.scan);
     return std::to_string(key.code);
@@ -92,6 +115,8 @@ void demo(pc::Machine& machine) {
         if (key.is('x')) throw pc::Failure("demo failure");
         if (key.is('n')) throw 42;
         if (key.is('k')) std::abort();
+        for (char which : {'M', 'E', 'D', 'T'})
+            if (key.is(which)) fault(which);
         if (key.is('p')) {
             machine.printer.printLine("PRINTED");
             machine.printer.endJob();

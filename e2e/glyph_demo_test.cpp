@@ -217,6 +217,21 @@ TEST_F(GlyphDemo, EscAloneIsTheEscKey) {
     EXPECT_EQ(keyShown(*session, 3), "27");
 }
 
+// A terminal that sends Latin-1, or sets the high bit for Alt: each such byte is a key at once
+// and never holds back the keys typed after it.
+TEST_F(GlyphDemo, AByteThatBeginsNoCharacterIsAKeyOfItsOwn) {
+    auto session = start();
+    session->send("\xe9"); // é in Latin-1
+    EXPECT_EQ(keyShown(*session, 1), "130");
+    session->send("\xfc\r"); // ü and Enter in one burst
+    EXPECT_EQ(keyShown(*session, 3), "13");
+    session->send("\xe1"
+                  "a"); // á, or Alt-a with the high bit
+    EXPECT_EQ(keyShown(*session, 5), "97");
+    session->send("\xe2\x96\x92"); // ▒ in UTF-8 is still one key
+    EXPECT_EQ(keyShown(*session, 6), "177");
+}
+
 TEST_F(GlyphDemo, PollingTakesTwoCodeKeysWhole) {
     auto session = start();
     session->send("w");
@@ -366,7 +381,8 @@ TEST_F(GlyphDemo, AFailureNoGuardKnowsStillRestoresTheTerminal) {
         bool signalled;
         int codeOrSignal;
     };
-    const Case cases[] = {{"n", false, 1}, {"k", true, SIGABRT}};
+    const Case cases[] = {{"n", false, 1},     {"k", true, SIGABRT}, {"M", true, SIGSEGV},
+                          {"E", true, SIGBUS}, {"D", true, SIGFPE},  {"T", true, SIGILL}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         auto session = start();

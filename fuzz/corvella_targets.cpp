@@ -15,6 +15,22 @@ namespace fuzz {
 
 namespace {
 
+// The keys of the help viewer's run: any key, as often as a file of the input's size can ask
+// for one, and never a look at the page, so that showing it costs nothing.
+class AnyKeys : public pc::Backend {
+  public:
+    void present(const pc::Page&, pc::CursorState) override {}
+    void bell() override {}
+    pc::Key readKey(int) override {
+        // The viewer asked for more keys than its file has pages and lines.
+        require(keysLeft-- > 0);
+        return pc::Key::single('x');
+    }
+    void sleepMs(int) override {}
+
+    long keysLeft = 0;
+};
+
 // A search key of 1 to 4 bytes taken from the front of the input, the rest being the file.
 std::string takeKey(const std::uint8_t*& data, std::size_t& size) {
     if (size == 0) return "A";
@@ -68,18 +84,17 @@ int userDataFile(const std::uint8_t* data, std::size_t size) {
 }
 
 int helpViewer(const std::uint8_t* data, std::size_t size) {
-    static pc::testing::ScriptedMachine machine;
-    machine.writeFile(machine.here() / "HELP4.OVL", bytesOf(data, size));
-    machine.backend.script.clear();
+    static AnyKeys keys;
+    static pc::Console console(keys, pc::mainProgramCursorLeft);
+    static pc::testing::CapturePrinterPort port;
+    static pc::Printer printer(port);
+    static pc::Disk disk(scratchFolder(), scratchFolder());
+    static pc::Machine machine{console, printer, disk};
+    scratchFile("HELP4.OVL", data, size);
     // A key for every line (each line's poll takes one) and every page a file of this size
     // can hold, then the key that returns.
-    machine.backend.script.push_back({pc::testing::ScriptedBackend::Step::key, pc::Key::single('x'),
-                                      static_cast<long>(2 * size + 3)});
-    try {
-        corvella::showHelp(machine.machine);
-    } catch (const pc::testing::ScriptEnded&) {
-        std::abort(); // the viewer asked for more keys than its file has pages and lines
-    }
+    keys.keysLeft = static_cast<long>(2 * size + 3);
+    corvella::showHelp(machine);
     return 0;
 }
 

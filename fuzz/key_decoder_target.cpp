@@ -1,5 +1,6 @@
-// The key decoder of the terminal backend, fed anything a terminal could send: characters of
-// any code point, key codes of the terminal library, and pauses in the input.
+// The key decoder of the terminal backend, fed anything a terminal could send: bytes (UTF-8 or
+// not), characters of any code point, key codes of the terminal library, and pauses in the
+// input.
 #include "fuzz/targets.h"
 #include "pc/terminal/key_decoder.h"
 
@@ -12,6 +13,8 @@ int keyDecoder(const std::uint8_t* data, std::size_t size) {
         std::uint8_t byte = data[i];
         if (byte == 0xfe) {
             decoder.inputPaused();
+        } else if (byte == 0xfd && i + 1 < size) {
+            decoder.feed(TerminalInput::byte(data[++i]));
         } else if (byte == 0xff && i + 1 < size) {
             decoder.feed(TerminalInput::functionKey(0400 + data[++i] * 2));
         } else if (byte >= 0xc0 && i + 1 < size) {

@@ -28,7 +28,8 @@ int wpteditYourdata(const std::uint8_t* data, std::size_t size) {
     auto again = wptedit::readEntryList(scratchFile(
         "YOURDATA.DAT", reinterpret_cast<const std::uint8_t*>(written.data()), written.size()));
     require(again.has_value());
-    require(entryLines(*again) == entryLines(*list));
+    // Equal entries show equal lines: only when they differ are the lines built to compare.
+    require(again->entries == list->entries || entryLines(*again) == entryLines(*list));
     require(again->linesBeyondEntries == list->linesBeyondEntries);
     require(wptedit::encodeEntryList(*again) == written);
     return 0;

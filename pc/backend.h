@@ -18,6 +18,10 @@ class Backend {
     virtual ~Backend() = default;
     // Brings the display up to date with the page (only what changed need be sent).
     virtual void present(const Page& page, CursorState cursor) = 0;
+    // The same, for a page that changes faster than anyone can read (a running count): a
+    // display that was brought up to date moments ago may wait with it until the next
+    // presentation or wait for a key, and then show the page as it is by then.
+    virtual void presentSoon(const Page& page, CursorState cursor) { present(page, cursor); }
     virtual void bell() = 0;
     // A key if one arrives within timeoutMs milliseconds; a negative time-out waits for one.
     // Waiting sleeps in the kernel.

@@ -100,13 +100,26 @@ void Console::blank(int count) {
         putByte(' ');
 }
 
+CursorState Console::cursorState() const {
+    return {row_, std::min(column_, screenColumns), cursorVisible_};
+}
+
 void Console::flush() {
-    backend_.present(page_, {row_, std::min(column_, screenColumns), cursorVisible_});
+    backend_.present(page_, cursorState());
+}
+
+void Console::flushSoon() {
+    backend_.presentSoon(page_, cursorState());
 }
 
 Key Console::pollKey() {
     flush();
     return backend_.readKey(1);
+}
+
+Key Console::waitKeyFor(int ms) {
+    flush();
+    return backend_.readKey(std::max(ms, 1));
 }
 
 Key Console::waitAnyKey() {

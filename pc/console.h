@@ -56,14 +56,20 @@ class Console {
     }
     std::uint8_t cursorLeftCode() const { return cursorLeftCode_; }
 
-    // Keyboard. pollKey never waits longer than about a millisecond; waitAnyKey waits for a
-    // key without using the processor. Both bring the display up to date first.
+    // Keyboard. pollKey never waits longer than about a millisecond; waitKeyFor waits up to ms
+    // milliseconds, waitAnyKey as long as it takes, for a key, both without using the
+    // processor; a key ends the wait at once. All three bring the display up to date first.
     Key pollKey();
+    Key waitKeyFor(int ms);
     Key waitAnyKey();
     void pause(int ms);
     void flush();
+    // A flush for a page that changes faster than it can be read, such as a count of lines
+    // read: the display may skip some of its states, never the last one before a wait.
+    void flushSoon();
 
   private:
+    CursorState cursorState() const;
     void putByte(std::uint8_t byte);
     void putGlyph(std::uint8_t byte);
     void wrapIfPending();

@@ -1,5 +1,6 @@
 #include "pc/disk.h"
 
+#include "pc/temporary_files.h"
 #include "pc/write_steps.h"
 
 #include <algorithm>
@@ -66,21 +67,46 @@ std::error_code lastError() {
     return {errno, std::generic_category()};
 }
 
-// A regular file opened for reading, and its length; -1 (length untouched) for one that does
-// not open or is no regular file.
-int openRegularFile(const fs::path& path, std::uintmax_t& length) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return -1;
+class NotRegularFileCategory : public std::error_category {
+  public:
+    const char* name() const noexcept override { return "pc.disk"; }
+    std::string message(int) const override { return "Not a regular file"; }
+};
+
+// A regular file opened for reading, and its length; -1 (length untouched, the reason in
+// error) for one that does not open or is no regular file. The opening never waits: a named
+// pipe with no writer would hold a blocking open for good, and a device would open only to be
+// read without end.
+int openRegularFile(const fs::path& path, std::uintmax_t& length, std::error_code& error) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        error = lastError();
+        return -1;
+    }
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        error = S_ISDIR(info.st_mode) ? std::make_error_code(std::errc::is_a_directory)
+                                      : notRegularFileError();
         ::close(fd);
         return -1;
     }
+    int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     length = static_cast<std::uintmax_t>(info.st_size);
     return fd;
 }
 
+int openRegularFile(const fs::path& path, std::uintmax_t& length) {
+    std::error_code ignored;
+    return openRegularFile(path, length, ignored);
+}
+
 } // namespace
+
+std::error_code notRegularFileError() {
+    static const NotRegularFileCategory category;
+    return {1, category};
+}
 
 std::optional<std::string> dosName(std::string_view name) {
     auto parts = splitName(name);
@@ -137,17 +163,35 @@ std::optional<fs::path> Disk::pathForWriting(std::string_view name) const {
     return current_ / *formed;
 }
 
-std::optional<std::string> Disk::readFile(std::string_view name, Drive drive) const {
+std::optional<std::string> Disk::readFile(std::string_view name, Drive drive,
+                                          std::size_t limit) const {
+    std::error_code ignored;
+    return readFile(name, drive, limit, ignored);
+}
+
+std::optional<std::string> Disk::readFile(std::string_view name, Drive drive, std::size_t limit,
+                                          std::error_code& error) const {
+    error = std::make_error_code(std::errc::no_such_file_or_directory);
     auto path = find(name, drive);
     if (!path) return std::nullopt;
-    int fd = ::open(path->c_str(), O_RDONLY | O_CLOEXEC);
+    std::uintmax_t length = 0;
+    int fd = openRegularFile(*path, length, error);
     if (fd < 0) return std::nullopt;
+    if (length > limit) {
+        ::close(fd);
+        error = std::make_error_code(std::errc::file_too_large);
+        return std::nullopt;
+    }
     std::string content;
     char buffer[65536];
-    for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
+    // A file that grows while it is read is still cut off one byte beyond the limit.
+    while (content.size() <= limit) {
+        std::size_t room = limit - content.size();
+        std::size_t wanted = room >= sizeof buffer ? sizeof buffer : room + 1;
+        ssize_t n = ::read(fd, buffer, wanted);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
+            error = lastError();
             ::close(fd);
             return std::nullopt;
         }
@@ -155,6 +199,11 @@ std::optional<std::string> Disk::readFile(std::string_view name, Drive drive) co
         content.append(buffer, static_cast<std::size_t>(n));
     }
     ::close(fd);
+    if (content.size() > limit) {
+        error = std::make_error_code(std::errc::file_too_large);
+        return std::nullopt;
+    }
+    error.clear();
     return content;
 }
 
@@ -204,7 +253,9 @@ std::error_code fillNewFile(int fd, const fs::path& path, std::string_view conte
 std::error_code writeFlushedTemporary(const fs::path& folder, std::string_view content,
                                       fs::path& written) {
     if (auto ec = beforeWriteStep(WriteStep::create)) return ec;
-    std::string pattern = ((folder.empty() ? fs::path(".") : folder) / ".corvella-XXXXXX").string();
+    removeLeftoverTemporaries(folder);
+    std::string pattern =
+        ((folder.empty() ? fs::path(".") : folder) / temporaryNamePattern()).string();
     std::vector<char> temp(pattern.begin(), pattern.end());
     temp.push_back('\0');
     int fd = ::mkstemp(temp.data());
@@ -333,11 +384,10 @@ std::optional<std::string> RecordFile::read(long long number, int recordLength) 
 
 bool TextLineReader::open(const fs::path& path) {
     close();
-    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    struct stat info {};
-    // A directory opens for reading too, but holds no lines: it is no text file.
-    if (fd_ >= 0 && (::fstat(fd_, &info) != 0 || S_ISDIR(info.st_mode))) close();
+    std::uintmax_t length = 0;
+    fd_ = openRegularFile(path, length);
     ended_ = fd_ < 0;
+    damaged_ = false;
     return fd_ >= 0;
 }
 
@@ -365,6 +415,7 @@ std::optional<std::string> TextLineReader::next() {
     if (ended_ || fd_ < 0) return std::nullopt;
     std::string line;
     bool any = false;
+    std::size_t length = 0; // the bytes of the line so far, kept or not
     for (;;) {
         int ch = get();
         if (ch < 0 || ch == 26) {
@@ -376,6 +427,11 @@ std::optional<std::string> TextLineReader::next() {
         if (ch == '\n') {
             if (!line.empty() && line.back() == '\r' && line.size() <= maxLength_) line.pop_back();
             break;
+        }
+        // The CR of a CR LF just past the bound still belongs to the line end.
+        if (++length > longestLine_ && !(length - 1 == longestLine_ && ch == '\r')) {
+            ended_ = damaged_ = true;
+            return std::nullopt;
         }
         if (line.size() <= maxLength_) line += static_cast<char>(ch);
     }

@@ -6,6 +6,7 @@
 // name part, or more than one "." is one the PC refuses: it finds no file and none is created.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -17,6 +18,16 @@
 namespace pc {
 
 enum class Drive { current, b };
+
+// The most a small file (an airplane file, DEFAULT.DAT, a route file) may hold: far more than
+// any of them needs, and a bound on what a damaged or hostile one costs.
+inline constexpr std::size_t smallFileLimit = 64 * 1024;
+// The longest line a line reader reads through by default (it keeps only its first bytes); a
+// longer one marks the file as damaged, so that no file keeps a reader busy for long.
+inline constexpr std::size_t lineLimit = 4 * 1024 * 1024;
+
+// The failure to read a named pipe, a device or anything else that is no regular file.
+std::error_code notRegularFileError();
 
 // The name as the PC stores it (8.3 cut, case kept), or nothing for a refused name.
 std::optional<std::string> dosName(std::string_view name);
@@ -46,7 +57,13 @@ class Disk {
     // Where a file of that name is written: the existing entry, or the new name as formed.
     std::optional<std::filesystem::path> pathForWriting(std::string_view name) const;
 
-    std::optional<std::string> readFile(std::string_view name, Drive drive = Drive::current) const;
+    // The whole content of the regular file of that name; nothing when there is none, it is no
+    // regular file (a named pipe, a device and a folder count as missing), it cannot be read, or
+    // it holds more than limit bytes. The second form says which in error.
+    std::optional<std::string> readFile(std::string_view name, Drive drive = Drive::current,
+                                        std::size_t limit = smallFileLimit) const;
+    std::optional<std::string> readFile(std::string_view name, Drive drive, std::size_t limit,
+                                        std::error_code& error) const;
     // Replaces the file's whole content so that at every moment the old or the new content is
     // there complete: a temporary file is written, flushed, and renamed over the old one.
     std::error_code replaceFile(std::string_view name, std::string_view content) const;
@@ -68,7 +85,8 @@ std::error_code replaceFileAtomically(const std::filesystem::path& path, std::st
 
 // The parts of that replacement, for a writer that does more between them (keeps a backup):
 // a new file of a fresh hidden name in folder, written in full, flushed and closed (on a
-// failure nothing is left behind); a rename followed by the flush of the target's folder; the
+// failure nothing is left behind; the leftovers of earlier writes that were killed are removed
+// first, see pc/temporary_files.h); a rename followed by the flush of the target's folder; the
 // flush of a folder's list of names (after the renames it can only be tried).
 std::error_code writeFlushedTemporary(const std::filesystem::path& folder, std::string_view content,
                                       std::filesystem::path& written);
@@ -83,6 +101,9 @@ void flushFolder(const std::filesystem::path& folder);
 std::error_code writeNewFlushedFile(const std::filesystem::path& path, std::string_view content);
 std::error_code renameEntry(const std::filesystem::path& from, const std::filesystem::path& to);
 std::error_code removeEntry(const std::filesystem::path& path);
+
+// The readers below open only regular files, and never wait in the opening: a named pipe, a
+// device or a folder is a file they cannot open.
 
 // Fixed-length records read by number (the first record is number 1).
 class RecordFile {
@@ -105,10 +126,13 @@ class RecordFile {
 };
 
 // A text file read line by line: a line ends at CR LF or at a lone LF, a Ctrl-Z ends the data,
-// and a line longer than maxLength keeps its first maxLength bytes.
+// and a line longer than maxLength keeps its first maxLength bytes. A line that has not ended
+// within longestLine bytes ends the reading there: the file is damaged, and neither that line
+// nor any after it is read.
 class TextLineReader {
   public:
-    explicit TextLineReader(std::size_t maxLength = 4096) : maxLength_(maxLength) {}
+    explicit TextLineReader(std::size_t maxLength = 4096, std::size_t longestLine = lineLimit)
+        : maxLength_(maxLength), longestLine_(longestLine) {}
     ~TextLineReader() { close(); }
     TextLineReader(const TextLineReader&) = delete;
     TextLineReader& operator=(const TextLineReader&) = delete;
@@ -116,12 +140,16 @@ class TextLineReader {
     bool open(const std::filesystem::path& path);
     void close();
     std::optional<std::string> next();
+    // True once the reading ended at a line longer than longestLine.
+    bool damaged() const { return damaged_; }
 
   private:
     int get();
 
     int fd_ = -1;
     std::size_t maxLength_;
+    std::size_t longestLine_;
+    bool damaged_ = false;
     char buffer_[8192];
     std::size_t size_ = 0;
     std::size_t pos_ = 0;
@@ -129,7 +157,7 @@ class TextLineReader {
 };
 
 // Every line of a text file by the rules of TextLineReader; nothing when the file cannot be
-// opened.
+// opened. A damaged file gives the lines before the damage.
 std::optional<std::vector<std::string>> readTextLines(const std::filesystem::path& path,
                                                       std::size_t maxLength = 4096);
 

@@ -1,5 +1,6 @@
 #include "pc/scripted.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -18,6 +19,8 @@ void ScriptedBackend::present(const Page& page, CursorState state) {
 }
 
 Key ScriptedBackend::readKey(int timeoutMs) {
+    // A wait of n milliseconds lasts as long as n polls of one millisecond.
+    long pollsLeft = std::max(timeoutMs, 1);
     for (;;) {
         if (script.empty()) throw ScriptEnded{};
         Step& step = script.front();
@@ -32,9 +35,13 @@ Key ScriptedBackend::readKey(int timeoutMs) {
                 script.pop_front();
                 continue;
             }
-            ++emptyPolls;
-            if (--step.count <= 0) script.pop_front();
-            return Key::none();
+            long passed = std::min(step.count, pollsLeft);
+            emptyPolls += passed;
+            pollsLeft -= passed;
+            step.count -= passed;
+            if (step.count <= 0) script.pop_front();
+            if (pollsLeft == 0) return Key::none();
+            continue;
         }
         Key value = step.value;
         if (--step.count <= 0) script.pop_front();

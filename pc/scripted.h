@@ -27,7 +27,7 @@ class ScriptedBackend : public Backend {
     struct Step {
         enum Kind { key, idle, snapshot } kind = key;
         Key value;
-        long count = 0; // the polls an idle step lasts, or the times a key step repeats
+        long count = 0; // the 1 ms polls an idle step lasts, or the times a key step repeats
     };
 
     void present(const Page& page, CursorState cursor) override;

@@ -33,7 +33,7 @@ void loadEntries(Editor& editor) {
     auto list = readEntryList(*path, [&](std::size_t number) {
         console.locate(1, static_cast<int>(readingText.size()) + 1);
         console.print(std::to_string(number));
-        console.flush();
+        console.flushSoon();
     });
     if (!list) reportNotFound(editor);
     editor.list = std::move(*list);

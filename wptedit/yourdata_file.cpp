@@ -15,9 +15,9 @@ constexpr std::size_t endOfDataBytes = 16;
 
 std::optional<EntryList> readEntryList(const fs::path& path,
                                        const std::function<void(std::size_t)>& progress) {
-    // Lines are read whole so that those beyond the entries, and those the entries do not
-    // stand for, can be written back unchanged.
-    pc::TextLineReader reader(std::string::npos);
+    // Lines are read whole, however long, so that those beyond the entries, and those the
+    // entries do not stand for, can be written back unchanged.
+    pc::TextLineReader reader(std::string::npos, std::string::npos);
     if (!reader.open(path)) return std::nullopt;
     EntryList list;
     while (auto line = reader.next()) {
@@ -54,7 +54,7 @@ std::error_code writeEntryList(const pc::Disk& disk, const EntryList& list) {
         return error;
     };
 
-    auto former = disk.readFile(userFileName);
+    auto former = disk.readFile(userFileName, pc::Drive::current, std::string::npos);
     if (!former) return fail(std::make_error_code(std::errc::io_error));
     if (auto error = disk.replaceFile(backupFileName, *former)) return fail(error);
 

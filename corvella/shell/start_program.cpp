@@ -36,17 +36,12 @@ void showTitlePanel(pc::Console& console) {
     console.print("   <ESC> to pause...                                ...any key to continue");
 }
 
-// Waits for a key for 9001 empty polls at most; <ESC> then holds the panel until one more key.
+// Waits for a key as long as 9001 empty polls of a millisecond last, in one wait that sleeps;
+// <ESC> then holds the panel until one more key.
 void waitOnTitlePanel(pc::Console& console) {
-    int emptyPolls = 0;
-    for (;;) {
-        pc::Key key = console.pollKey();
-        if (key.present) {
-            if (key.is(pc::keys::escape)) console.waitAnyKey();
-            return;
-        }
-        if (++emptyPolls > 9000) return;
-    }
+    constexpr int emptyPollsAllowed = 9001;
+    pc::Key key = console.waitKeyFor(emptyPollsAllowed);
+    if (key.is(pc::keys::escape)) console.waitAnyKey();
 }
 
 void explainMissingFiles(pc::Console& console) {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 #include "corvella/shell/planner_services.h"
@@ -30,6 +32,10 @@ Files filesIn(const std::filesystem::path& folder) {
             files[name] = "-> " + std::filesystem::read_symlink(entry.path()).string();
         else if (entry.is_directory())
             files[name] = "<DIR>";
+        else if (!entry.is_regular_file())
+            files[name] = "<PIPE>";
+        else if (entry.file_size() > (1 << 20))
+            files[name] = "<" + std::to_string(entry.file_size()) + " bytes>";
         else
             files[name] = pc::testing::ScriptedMachine().readFile(entry.path());
     }
@@ -199,6 +205,25 @@ TEST(UserFileAppend, AFailureKeepsTheFilesAndTheList) {
              std::filesystem::create_directories(here / "YOURDATA.OLD" / "INSIDE");
          },
          "Is a directory"},
+        {"YOURDATA.DAT a link to a device that reads without end",
+         {},
+         [](const std::filesystem::path& here) {
+             std::filesystem::create_symlink("/dev/zero", here / "YOURDATA.DAT");
+         },
+         "Not a regular file"},
+        {"YOURDATA.DAT a named pipe",
+         {},
+         [](const std::filesystem::path& here) {
+             ASSERT_EQ(::mkfifo((here / "YOURDATA.DAT").c_str(), 0644), 0);
+         },
+         "Not a regular file"},
+        {"YOURDATA.DAT larger than the append copies",
+         {},
+         [](const std::filesystem::path& here) {
+             std::ofstream(here / "YOURDATA.DAT").close();
+             std::filesystem::resize_file(here / "YOURDATA.DAT", 1u << 30); // no disk space
+         },
+         "File too large"},
     };
     for (const Case& c : cases) {
         AppendRun pc;

@@ -15,6 +15,8 @@ constexpr std::string_view copyName = "COPY";
 constexpr std::string_view oldName = "YOURDATA.OLD";
 constexpr std::string_view spareName = "YOURDATA.000";
 constexpr char endOfData = '\x1a';
+// The append copies YOURDATA.DAT whole; a larger file is refused, so that memory stays bounded.
+constexpr std::size_t userFileLimit = 128 * 1024 * 1024;
 
 // Leaves no COPY behind a failed step.
 std::error_code giveUp(const fs::path& copy, std::error_code ec) {
@@ -60,8 +62,10 @@ std::error_code addToUserFile(const pc::Disk& disk, const std::vector<UserWaypoi
     std::optional<fs::path> oldData = disk.find(userFileName);
     std::string oldContent;
     if (oldData) {
-        std::optional<std::string> read = disk.readFile(userFileName);
-        if (!read) return std::make_error_code(std::errc::io_error);
+        std::error_code readError;
+        std::optional<std::string> read =
+            disk.readFile(userFileName, pc::Drive::current, userFileLimit, readError);
+        if (!read) return readError;
         oldContent = std::move(*read);
     }
     const fs::path copy = folder / copyName;

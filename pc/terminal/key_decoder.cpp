@@ -12,6 +12,51 @@ constexpr char32_t escape = 27;
 // A longer parameter run is no key of any terminal: the whole sequence is dropped.
 constexpr std::size_t maxParameterBytes = 16;
 
+// The length of the UTF-8 character a byte begins: 0 for a byte that begins none (a
+// continuation byte, or a lead byte of an overlong or out-of-range form).
+std::size_t utf8LengthOf(std::uint8_t lead) {
+    if (lead < 0x80) return 1;
+    if (lead >= 0xC2 && lead <= 0xDF) return 2;
+    if (lead >= 0xE0 && lead <= 0xEF) return 3;
+    if (lead >= 0xF0 && lead <= 0xF4) return 4;
+    return 0;
+}
+
+// Whether the byte may follow those of an unfinished character: a continuation byte, in the
+// narrower range after the leads that would otherwise give overlong forms, surrogates or code
+// points beyond U+10FFFF.
+bool continuesCharacter(const std::string& begun, std::uint8_t byte) {
+    std::uint8_t low = 0x80;
+    std::uint8_t high = 0xBF;
+    if (begun.size() == 1) {
+        switch (static_cast<std::uint8_t>(begun[0])) {
+        case 0xE0:
+            low = 0xA0;
+            break;
+        case 0xED:
+            high = 0x9F;
+            break;
+        case 0xF0:
+            low = 0x90;
+            break;
+        case 0xF4:
+            high = 0x8F;
+            break;
+        default:
+            break;
+        }
+    }
+    return byte >= low && byte <= high;
+}
+
+char32_t decodeUtf8(const std::string& bytes) {
+    auto lead = static_cast<std::uint8_t>(bytes[0]);
+    char32_t c = lead & (0x7F >> bytes.size());
+    for (std::size_t i = 1; i < bytes.size(); ++i)
+        c = (c << 6) | (static_cast<std::uint8_t>(bytes[i]) & 0x3F);
+    return c;
+}
+
 bool isParameterOrIntermediate(std::int32_t c) {
     return c >= 0x20 && c <= 0x3F;
 }
@@ -171,6 +216,44 @@ void KeyDecoder::feedGround(TerminalInput input) {
 }
 
 void KeyDecoder::feed(TerminalInput input) {
+    if (input.kind == TerminalInput::Kind::byte) {
+        feedByte(static_cast<std::uint8_t>(input.value));
+        return;
+    }
+    takeUnfinishedCharacterBytes();
+    feedCharacterOrKey(input);
+}
+
+void KeyDecoder::feedByte(std::uint8_t byte) {
+    if (!utf8Bytes_.empty()) {
+        if (continuesCharacter(utf8Bytes_, byte)) {
+            utf8Bytes_ += static_cast<char>(byte);
+            if (utf8Bytes_.size() == utf8LengthOf(static_cast<std::uint8_t>(utf8Bytes_[0]))) {
+                char32_t c = decodeUtf8(utf8Bytes_);
+                utf8Bytes_.clear();
+                feedCharacterOrKey(TerminalInput::character(c));
+            }
+            return;
+        }
+        takeUnfinishedCharacterBytes();
+    }
+    if (utf8LengthOf(byte) > 1) {
+        utf8Bytes_ = static_cast<char>(byte);
+        return;
+    }
+    // ASCII, or a byte that begins no character: the code point of the same number.
+    feedCharacterOrKey(TerminalInput::character(byte));
+}
+
+// The bytes of a character that was not completed each stand for themselves.
+void KeyDecoder::takeUnfinishedCharacterBytes() {
+    std::string bytes;
+    bytes.swap(utf8Bytes_);
+    for (char byte : bytes)
+        feedCharacterOrKey(TerminalInput::character(static_cast<std::uint8_t>(byte)));
+}
+
+void KeyDecoder::feedCharacterOrKey(TerminalInput input) {
     const bool isCharacter = input.kind == TerminalInput::Kind::character;
     const std::int32_t c = input.value;
     switch (state_) {
@@ -259,6 +342,7 @@ void KeyDecoder::finishSs3(char final) {
 }
 
 void KeyDecoder::inputPaused() {
+    takeUnfinishedCharacterBytes();
     if (state_ == State::escape) ready_.push_back(Key::single(keys::escape));
     state_ = State::ground;
     parameters_.clear();

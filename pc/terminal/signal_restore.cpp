@@ -8,8 +8,14 @@ namespace pc::terminal {
 
 namespace {
 
-// SIGABRT: std::terminate and failed assertions end the program through abort().
-constexpr std::array<int, 5> handledSignals = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGABRT};
+// SIGABRT: std::terminate and failed assertions end the program through abort(). SIGSEGV,
+// SIGBUS, SIGFPE and SIGILL: a fault of the program itself.
+constexpr std::array<int, 9> handledSignals = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGABRT,
+                                               SIGSEGV, SIGBUS, SIGFPE, SIGILL};
+
+// The handler runs on a stack of its own, so that a fault from an exhausted stack still
+// restores the terminal.
+alignas(16) char handlerStack[64 * 1024];
 
 SignalRestore prepared;
 volatile std::sig_atomic_t cursorRow = 1;
@@ -48,8 +54,13 @@ extern "C" void restoreAndEnd(int signalNumber) {
 void installSignalRestore(SignalRestore restore) {
     removeSignalRestore();
     prepared = std::move(restore);
+    stack_t alternate{};
+    alternate.ss_sp = handlerStack;
+    alternate.ss_size = sizeof handlerStack;
+    ::sigaltstack(&alternate, nullptr);
     struct sigaction action {};
     action.sa_handler = restoreAndEnd;
+    action.sa_flags = SA_ONSTACK;
     sigemptyset(&action.sa_mask);
     for (int signalNumber : handledSignals)
         sigaddset(&action.sa_mask, signalNumber);

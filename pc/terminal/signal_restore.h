@@ -1,5 +1,5 @@
 // Restoring the terminal when a signal ends the program (SIGTERM, SIGHUP, SIGINT, SIGQUIT,
-// SIGABRT).
+// SIGABRT, and the faults SIGSEGV, SIGBUS, SIGFPE, SIGILL).
 // The handler does only what is safe inside a signal handler: it writes sequences prepared in
 // advance, sets the saved terminal modes back, and lets the signal end the process as usual.
 #pragma once

@@ -1,5 +1,6 @@
 #include "pc/terminal/terminal_backend.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <clocale>
@@ -163,6 +164,11 @@ bool TerminalBackend::start(std::string& whyNot) {
 
 void TerminalBackend::close() {
     if (screen_ == nullptr) return;
+    // The last page stays visible; a window too small for it is not waited for at the end.
+    if (pacer_.holding() && largeEnough()) {
+        drawChanges();
+        placeCursor();
+    }
     removeSignalRestore();
     endwin();
     // The shell's prompt comes on the line after the cursor's row, as it would on the PC.
@@ -220,6 +226,7 @@ void TerminalBackend::placeCursor() {
     wmove(stdscr, cursor_.row - 1, cursor_.column - 1);
     noteCursorRow(cursor_.row);
     wrefresh(stdscr);
+    pacer_.drawn(Clock::now());
 }
 
 void TerminalBackend::redrawAll() {
@@ -233,6 +240,20 @@ void TerminalBackend::redrawAll() {
 void TerminalBackend::present(const Page& page, CursorState cursor) {
     wanted_ = page;
     cursor_ = cursor;
+    drawWanted();
+}
+
+void TerminalBackend::presentSoon(const Page& page, CursorState cursor) {
+    wanted_ = page;
+    cursor_ = cursor;
+    if (pacer_.drawSoonPageNow(Clock::now())) drawWanted();
+}
+
+void TerminalBackend::drawHeldPage() {
+    if (pacer_.holding()) drawWanted();
+}
+
+void TerminalBackend::drawWanted() {
     if (!largeEnough()) {
         waitUntilLargeEnough();
         return;
@@ -249,8 +270,7 @@ void TerminalBackend::waitUntilLargeEnough() {
         shownValid_ = false;
         // Keys typed meanwhile are dropped: the program goes on only where it can be seen.
         wtimeout(stdscr, sizeCheckMs);
-        wint_t ignored;
-        if (wget_wch(stdscr, &ignored) == ERR) {
+        if (wgetch(stdscr) == ERR) {
             endIfHungUp();
             windowSizeChanged();
         }
@@ -279,26 +299,27 @@ void TerminalBackend::takeNewSize() {
 
 bool TerminalBackend::readInput(int timeoutMs, TerminalInput& input) {
     wtimeout(stdscr, timeoutMs);
-    wint_t value = 0;
-    int result = wget_wch(stdscr, &value);
-    if (result == ERR) {
+    // Bytes, not characters: the decoder reads UTF-8 itself, so that a byte that begins no
+    // character is a key at once instead of holding back the input after it.
+    int value = wgetch(stdscr);
+    if (value == ERR) {
         if (timeoutMs < sizeCheckMs) return false;
         endIfHungUp();
         if (!windowSizeChanged()) return false;
         value = KEY_RESIZE;
-        result = KEY_CODE_YES;
     }
-    if (result == KEY_CODE_YES && value == KEY_RESIZE) {
+    if (value == KEY_RESIZE) {
         takeNewSize();
         input = TerminalInput::functionKey(KEY_RESIZE);
         return true;
     }
-    input = result == KEY_CODE_YES ? TerminalInput::functionKey(static_cast<int>(value))
-                                   : TerminalInput::character(static_cast<char32_t>(value));
+    input = value >= KEY_MIN ? TerminalInput::functionKey(value)
+                             : TerminalInput::byte(static_cast<std::uint8_t>(value));
     return true;
 }
 
 Key TerminalBackend::readKey(int timeoutMs) {
+    drawHeldPage();
     const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs < 0 ? 0 : timeoutMs);
     for (;;) {
         if (auto key = decoder_.nextKey()) return *key;
@@ -312,9 +333,10 @@ Key TerminalBackend::readKey(int timeoutMs) {
         } else if (timeoutMs < 0) {
             wait = sizeCheckMs;
         } else {
-            // Rounded up: a wait rounded down to 0 would spin instead of sleeping.
+            // Rounded up: a wait rounded down to 0 would spin instead of sleeping. A long wait
+            // wakes as often as a wait without end does, for the same checks.
             auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
-            wait = static_cast<int>(std::max<long long>(0, left.count()));
+            wait = static_cast<int>(std::clamp<long long>(left.count(), 0, sizeCheckMs));
         }
         TerminalInput input;
         if (readInput(wait, input)) {
@@ -335,6 +357,7 @@ void TerminalBackend::bell() {
 }
 
 void TerminalBackend::sleepMs(int ms) {
+    drawHeldPage();
     if (ms <= 0) return;
     timespec left{ms / 1000, (ms % 1000) * 1000000L};
     while (::nanosleep(&left, &left) != 0 && errno == EINTR) {

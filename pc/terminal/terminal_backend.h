@@ -3,10 +3,11 @@
 // used, never its alternate screen, so that the last page stays visible after the program ends.
 //
 // One terminal per process: open() takes it over, close() (or the destructor) leaves it as it
-// was found, and SIGTERM, SIGHUP, SIGINT, SIGQUIT and SIGABRT restore it before the process
-// ends.
+// was found, and SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGABRT, SIGSEGV, SIGBUS, SIGFPE and SIGILL
+// restore it before the process ends.
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 
 #include "pc/backend.h"
 #include "pc/terminal/key_decoder.h"
+#include "pc/terminal/presentation_pacer.h"
 
 struct screen; // the terminal library's SCREEN
 
@@ -27,6 +29,8 @@ class TerminalBackend final : public Backend {
     // presence: the terminal library's resize signal can come just before it starts to wait,
     // and would then only be seen at the next key.
     static constexpr int sizeCheckMs = 500;
+    // A page presented soon is drawn at most this often.
+    static constexpr std::chrono::milliseconds soonInterval{20};
 
     // Takes over the terminal on standard input and output; nothing, with the reason in
     // whyNot, when that is not possible.
@@ -36,6 +40,7 @@ class TerminalBackend final : public Backend {
     TerminalBackend& operator=(const TerminalBackend&) = delete;
 
     void present(const Page& page, CursorState cursor) override;
+    void presentSoon(const Page& page, CursorState cursor) override;
     void bell() override;
     Key readKey(int timeoutMs) override;
     void sleepMs(int ms) override;
@@ -51,6 +56,10 @@ class TerminalBackend final : public Backend {
     // Shows the notice and waits, discarding keys, until the terminal is large enough again.
     void waitUntilLargeEnough();
     void redrawAll();
+    // Draws the page as last presented, when it has not been drawn yet.
+    void drawHeldPage();
+    // Draws the page as last presented, or the size notice while the window is too small.
+    void drawWanted();
     void drawChanges();
     void placeCursor();
     short colourPair(Colours colours);
@@ -72,6 +81,7 @@ class TerminalBackend final : public Backend {
     CursorState cursor_;
     int cursorVisibility_ = -1; // as last set on the terminal
     KeyDecoder decoder_;
+    PresentationPacer pacer_{soonInterval};
 };
 
 } // namespace pc::terminal

@@ -213,6 +213,24 @@ TEST_F(ConsoleTest, KeyWaitsShowThePageFirst) {
     EXPECT_EQ(backend.cursor.column, 8);
 }
 
+// A timed wait lasts as long as that many polls of a millisecond, and a key ends it at once.
+TEST_F(ConsoleTest, ATimedWaitEndsAtAKeyOrWhenItsTimeIsUp) {
+    using Step = ScriptedBackend::Step;
+    backend.script = {{Step::idle, pc::Key::none(), 3},
+                      {Step::key, pc::Key::single('k'), 0},
+                      {Step::idle, pc::Key::none(), 10}};
+    console.print("panel");
+    EXPECT_EQ(console.waitKeyFor(5), pc::Key::single('k'));
+    EXPECT_EQ(backend.emptyPolls, 3);
+    EXPECT_EQ(trimRight(backend.shown.rowText(1)), "panel");
+    EXPECT_FALSE(console.waitKeyFor(4).present);
+    EXPECT_EQ(backend.emptyPolls, 7);
+    EXPECT_FALSE(console.waitKeyFor(6).present);
+    EXPECT_EQ(backend.emptyPolls, 13);
+    EXPECT_TRUE(backend.script.empty());
+    EXPECT_THROW(console.waitKeyFor(1), pc::testing::ScriptEnded);
+}
+
 TEST(Key, ATwoCodeKeyNeverMatchesAMenuLetter) {
     struct Case {
         pc::Key key;

@@ -23,6 +23,18 @@ std::vector<Key> decodeCharacters(std::u32string_view input) {
     return keys;
 }
 
+// The keys the bytes give as they arrive, without a pause in the input after them.
+std::vector<Key> decodeBytesAtOnce(std::string_view input) {
+    KeyDecoder decoder;
+    std::vector<Key> keys;
+    for (char byte : input) {
+        decoder.feed(TerminalInput::byte(static_cast<std::uint8_t>(byte)));
+        while (auto key = decoder.nextKey())
+            keys.push_back(*key);
+    }
+    return keys;
+}
+
 Key one(std::uint8_t code) {
     return Key::single(code);
 }
@@ -165,6 +177,57 @@ TEST(KeyDecoder, FunctionKeysOfTheTerminalLibraryPassStraightThrough) {
     EXPECT_FALSE(decoder.nextKey());
 }
 
+TEST(KeyDecoder, ReadsUtf8AndTakesAByteThatBeginsNoCharacterAsAKeyAtOnce) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::vector<Key> expected;
+    };
+    const Case cases[] = {
+        {"é in UTF-8", "\xc3\xa9", {one(130)}},
+        {"▒ in UTF-8, three bytes", "\xe2\x96\x92x", {one(177), one('x')}},
+        {"a four-byte character the code page lacks", "\xf0\x9f\x98\x80x", {one('x')}},
+        {"Latin-1 é, then Enter", "\xe9\r", {one(130), one(13)}},
+        {"Latin-1 é, then a letter",
+         "\xe9"
+         "a",
+         {one(130), one('a')}},
+        {"Latin-1 ü, then Up", "\xfc\x1b[A", {one(129), two(72)}},
+        {"Latin-1 é twice", "\xe9\xe9\r", {one(130), one(130), one(13)}},
+        {"UTF-8 é, then Latin-1 é", "\xc3\xa9\xe9\r", {one(130), one(130), one(13)}},
+        {"a lone continuation byte: ½ in Latin-1", "\xbd\r", {one(171), one(13)}},
+        {"a C1 control byte is dropped", "\x85\r", {one(13)}},
+        {"an overlong form", "\xc0\xaf\r", {one(13)}},
+        {"a surrogate: í and a no-break space", "\xed\xa0\x80\r", {one(161), one(255), one(13)}},
+        {"beyond U+10FFFF: ô in Latin-1", "\xf4\x90\x80\x80\r", {one(147), one(13)}},
+        {"a lead byte that never leads",
+         "\xf5"
+         "b",
+         {one('b')}},
+        {"a character cut short by Enter", "\xe2\x96\r", {one(131), one(13)}},
+        {"a character cut short by Esc", "\xc3\x1b[B", {two(80)}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(decodeBytesAtOnce(c.bytes), c.expected) << c.what;
+}
+
+TEST(KeyDecoder, AnUnfinishedCharacterWaitsOnlyForThePause) {
+    KeyDecoder decoder;
+    decoder.feed(TerminalInput::byte(0xe1)); // 8-bit Alt-a, or á in Latin-1
+    EXPECT_TRUE(decoder.expectsMore());
+    EXPECT_FALSE(decoder.afterEscape());
+    EXPECT_FALSE(decoder.nextKey());
+    decoder.inputPaused();
+    EXPECT_EQ(decoder.nextKey(), one(160));
+    EXPECT_FALSE(decoder.expectsMore());
+    // A key of the terminal library ends the character too.
+    decoder.feed(TerminalInput::byte(0xe9));
+    decoder.feed(TerminalInput::functionKey(KEY_DC));
+    EXPECT_EQ(decoder.nextKey(), one(130));
+    EXPECT_EQ(decoder.nextKey(), two(83));
+    EXPECT_FALSE(decoder.expectsMore());
+}
+
 bool isPcKey(const Key& key) {
     if (!key.present) return false;
     if (key.isExtended()) {
@@ -186,6 +249,8 @@ TEST(KeyDecoder, RandomInputOnlyEverGivesPcKeys) {
         for (int i = 0; i < length; ++i) {
             if (random() % 5 == 0)
                 decoder.feed(TerminalInput::functionKey(static_cast<int>(random() % 600)));
+            else if (random() % 3 == 0)
+                decoder.feed(TerminalInput::byte(static_cast<std::uint8_t>(random() % 256)));
             else if (random() % 2 == 0)
                 decoder.feed(
                     TerminalInput::character(interesting[random() % std::size(interesting)]));
