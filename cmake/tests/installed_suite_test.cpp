@@ -1,7 +1,7 @@
 // The suite as a user gets it: installed with `cmake --install` under a fresh prefix, and
 // packaged by CPack as a Debian package. The installed programs find drive B: in the prefix's
 // share/corvella and their print-outs become the checked PDF pages.
-#include "e2e/terminal_session.h"
+#include "installed_suite.h"
 #include "picture_compare.h"
 #include "sample_printout.h"
 
@@ -21,23 +21,7 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
-struct CommandRun {
-    int status = -1;
-    std::string out;
-};
-
-std::string readBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-CommandRun run(const std::string& command, const fs::path& folder) {
-    fs::path out = folder / "command-output";
-    int status = std::system((command + " > " + out.string() + " 2>&1").c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readBytes(out)};
-}
+using namespace installed;
 
 std::vector<std::string> words(const std::string& text) {
     std::istringstream in(text);
@@ -83,21 +67,6 @@ void expectReadviewFindsItsDocument(const fs::path& prefix, const fs::path& fold
     ASSERT_TRUE(status.has_value());
     EXPECT_EQ(status->code, 0);
 }
-
-class InstalledSuite : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        CommandRun install = run(std::string(CMAKE_COMMAND) + " --install " + CORVELLA_BUILD_DIR +
-                                     " --prefix " + prefix().string(),
-                                 scratch_.path());
-        ASSERT_EQ(install.status, 0) << install.out;
-    }
-
-    fs::path prefix() const { return scratch_.path() / "prefix"; }
-
-    e2e::TemporaryFolder scratch_;
-    e2e::TemporaryFolder user_; // the folder a user starts the programs in
-};
 
 TEST_F(InstalledSuite, LaysOutProgramsDataAndManualPages) {
     for (const std::string& program : programs) {
