@@ -2,6 +2,8 @@
 
 #include "printer_bytes.h"
 
+#include <string>
+
 namespace print {
 
 namespace {
@@ -46,8 +48,30 @@ std::vector<InputLine> inputLines(std::string_view bytes) {
     return lines;
 }
 
+// The characters a line prints, without its control bytes and escape codes.
+std::string printedText(std::string_view line) {
+    std::string text;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        auto byte = static_cast<std::uint8_t>(line[i]);
+        if (byte == escape)
+            ++i;
+        else if (printsAGlyph(byte))
+            text += line[i];
+    }
+    return text;
+}
+
+// corvella's title line: two blanks and the airplane's name, the title, the route "A to B".
+// (A blank form's title line holds the same title after "Airplane:".)
+bool isFlightPlanTitle(std::string_view line) {
+    std::string text = printedText(line);
+    std::size_t title = text.find(flightPlanTitle);
+    return text.starts_with("  ") && title != std::string::npos &&
+           text.find(" to ", title + flightPlanTitle.size()) != std::string::npos;
+}
+
 PrintOutKind kindOfFirstLine(std::string_view line) {
-    if (line.find(flightPlanTitle) != std::string_view::npos) return PrintOutKind::flightPlan;
+    if (isFlightPlanTitle(line)) return PrintOutKind::flightPlan;
     if (line == windTableTitle) return PrintOutKind::windTable;
     if (line == waypointListHeading) return PrintOutKind::waypointList;
     return PrintOutKind::other;

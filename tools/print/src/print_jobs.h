@@ -1,12 +1,13 @@
 // The print-outs that LPT1 collects one after another. An ordinary file LPT1 keeps nothing
 // between two print-outs, so they are told apart by what the programs send:
 //
-//   print-out                  first line                        last lines
-//   corvella FLIGHT PLAN       the title "... *** FLIGHT PLAN ***" seven empty lines
-//   corvella WIND TABLE        an empty line, "        WIND  TABLE" six empty lines
-//   wptedit list               " # IDENT   LAT    LON   VAR ..."  its last entry
-//   blankform, readview, ...   their text                        their text (pages end in FF)
-//   corvella ^C, ^E            ESC SI or ESC @; FF, or FF CR LF  (print nothing)
+//   print-out              first line                                   last lines
+//   corvella FLIGHT PLAN   "  NAME ... *** FLIGHT PLAN *** ... A to B"  seven empty lines
+//   corvella WIND TABLE    an empty line, "        WIND  TABLE"         six empty lines
+//   wptedit list           " # IDENT   LAT    LON   VAR FREQ  ELEV"     its last entry
+//   blankform, readview... their text                                   their text (a page
+//                                                                       ends with a FF)
+//   corvella ^C, ^E        ESC SI or ESC @; FF, or FF CR LF (print nothing)
 //
 // So a print-out begins at one of these first lines, or at the first line that prints
 // something after six or more lines that print nothing. Lines that print nothing stay with the

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -162,6 +164,36 @@ INSTANTIATE_TEST_SUITE_P(PrintJobs, SplitPrintJobs, ::testing::ValuesIn(splitCas
                                  if (std::isalnum(static_cast<unsigned char>(c))) name += c;
                              return name;
                          });
+
+std::string sourceFile(const std::string& relative) {
+    std::ifstream in(std::string(CORVELLA_SOURCE_DIR) + "/" + relative, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The suite's own print-outs, as their tests keep them byte for byte: a FLIGHT PLAN and a page
+// of blank forms, printed one after the other as a user would.
+TEST(PrintJobs, TheSuitesOwnPrintOutsAreToldApart) {
+    const std::string plan = sourceFile("corvella/tests/golden/flight_plan.prn");
+    const std::string forms = sourceFile("blankform/tests/golden/graphics_page.prn");
+    ASSERT_FALSE(plan.empty());
+    ASSERT_EQ(forms.back(), '\f');
+    const std::string lpt1 = plan + forms + forms + plan + condensedOn + plan + ejectOnFlightPlan;
+    std::vector<PrintJob> jobs = splitPrintJobs(lpt1);
+    ASSERT_EQ(jobs.size(), 4u);
+    EXPECT_EQ(jobs[0].bytes, plan);
+    // The form feed of the last form page stands on the title line of the plan after it.
+    EXPECT_EQ(jobs[1].bytes, (forms + forms).substr(0, 2 * forms.size() - 1));
+    EXPECT_EQ(jobs[2].bytes, "\f" + plan);
+    EXPECT_EQ(jobs[3].bytes, condensedOn + plan + ejectOnFlightPlan);
+    const std::vector<PrintOutKind> kinds = {Kind::flightPlan, Kind::other, Kind::flightPlan,
+                                             Kind::flightPlan};
+    const std::vector<std::size_t> pages = {1, 2, 1, 1};
+    for (std::size_t n = 0; n < jobs.size(); ++n) {
+        EXPECT_EQ(jobs[n].kind, kinds[n]) << "print-out " << n + 1;
+        EXPECT_EQ(layOutPrintOut(standalonePrintOut(jobs[n])).size(), pages[n])
+            << "print-out " << n + 1;
+    }
+}
 
 TEST(PrintJobs, NothingPrintedIsNoPrintOut) {
     for (const std::string& bytes : {std::string(), emptyLines(9), ejectOnFlightPlan + condensedOn,
