@@ -195,6 +195,20 @@ TEST(PrintJobs, TheSuitesOwnPrintOutsAreToldApart) {
     }
 }
 
+// A document printed by readview or helpview, or MANUAL4 sent to the printer, is one print-out
+// of all its pages, although the help names the FLIGHT PLAN in its own headings.
+TEST(PrintJobs, TheSuppliedDocumentsAreOnePrintOutEach) {
+    for (const char* name : {"data/README4.OVL", "data/HELP4.OVL", "data/MANUAL4"}) {
+        const std::string document = sourceFile(name);
+        ASSERT_FALSE(document.empty()) << name;
+        const std::string lpt1 = document + flightPlan("KALB", "KBOS");
+        std::vector<PrintJob> jobs = splitPrintJobs(lpt1);
+        ASSERT_EQ(jobs.size(), 2u) << name;
+        EXPECT_EQ(jobs[0].bytes, document) << name;
+        EXPECT_EQ(jobs[1].kind, PrintOutKind::flightPlan) << name;
+    }
+}
+
 TEST(PrintJobs, NothingPrintedIsNoPrintOut) {
     for (const std::string& bytes : {std::string(), emptyLines(9), ejectOnFlightPlan + condensedOn,
                                      std::string("   \xff\r\n\x07\x7f")})
