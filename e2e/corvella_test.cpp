@@ -50,4 +50,38 @@ TEST(CorvellaEndToEnd, WithoutATerminalSaysSoAndEndsWithStatus2) {
     EXPECT_FALSE(run.standardError.empty());
 }
 
+// corvella --sample in a new folder: the sample files of the build tree's share/corvella, then
+// a planner that starts with them.
+TEST(CorvellaEndToEnd, SampleGivesANewFolderTheSampleAirplane) {
+    e2e::TemporaryFolder folder;
+    auto run = e2e::runWithoutTerminal(e2e::programPath("corvella"), folder.path(), {"--sample"});
+    EXPECT_TRUE(run.status.exited);
+    EXPECT_EQ(run.status.code, 0) << run.standardError;
+    const std::string examples = std::string(CORVELLA_SHARE_DIR) + "/examples";
+    EXPECT_EQ(run.standardOutput, "DEFAULT.DAT: copied from " + examples +
+                                      "\nSAMPLE.APL: copied from " + examples +
+                                      "\nNow start corvella in " + folder.path().string() + ".\n");
+    for (const char* name : {"SAMPLE.APL", "DEFAULT.DAT"})
+        EXPECT_EQ(e2e::readFile(folder.path() / name),
+                  e2e::sourceFile(std::string("corvella/demo/") + name))
+            << name;
+
+    e2e::TerminalSession session = e2e::startPlanner(folder.path());
+    ASSERT_TRUE(session.waitForText("...any key to continue", 19));
+    session.send(" ");
+    ASSERT_TRUE(session.waitForText("  SAMPLE.APL          ║*** PRIMARY  DEFAULTS ***║", 2));
+    ASSERT_TRUE(e2e::quitPlanner(session));
+}
+
+TEST(CorvellaEndToEnd, AnUnknownArgumentGetsTheUsageAndStatus2) {
+    e2e::TemporaryFolder folder;
+    auto run = e2e::runWithoutTerminal(e2e::programPath("corvella"), folder.path(), {"--smaple"});
+    EXPECT_TRUE(run.status.exited);
+    EXPECT_EQ(run.status.code, 2);
+    EXPECT_EQ(run.standardError,
+              "corvella: unknown argument --smaple\nusage: corvella [--sample | --help]\n");
+    EXPECT_EQ(run.standardOutput, "");
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+}
+
 } // namespace

@@ -1,8 +1,11 @@
 // The print tool's reading of an LPT1 print-out: whatever the bytes, every glyph stands on the
-// carriage and every page holds at most 66 lines.
+// carriage and every page holds at most 66 lines; its print-outs follow one another from the first
+// byte to the last, and each prints something.
 #include "fuzz/scratch.h"
 #include "fuzz/targets.h"
+#include "print_jobs.h"
 #include "print_model.h"
+#include "printer_bytes.h"
 #include "text_output.h"
 
 namespace fuzz {
@@ -17,6 +20,21 @@ int printOut(const std::uint8_t* data, std::size_t size) {
                 require(glyph.x >= 0 && glyph.x < print::carriageWidth);
     }
     print::pagesAsUtf8(pages);
+
+    std::string_view bytes = bytesOf(data, size);
+    std::size_t next = 0;
+    for (const auto& job : print::splitPrintJobs(bytes)) {
+        require(job.offset == next && job.bytes.data() == bytes.data() + next);
+        require(!job.bytes.empty());
+        next += job.bytes.size();
+        bool ink = false;
+        for (const auto& page : print::layOutPrintOut(print::standalonePrintOut(job)))
+            for (const auto& line : page.lines)
+                for (const auto& glyph : line.glyphs)
+                    ink = ink || print::codes::leavesInk(glyph.byte);
+        require(ink);
+    }
+    require(next == 0 || next == bytes.size());
     return 0;
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -303,6 +304,25 @@ std::error_code replaceFileAtomically(const fs::path& path, std::string_view con
         ::unlink(written.c_str());
         return ec;
     }
+    return {};
+}
+
+std::error_code createFileAtomically(const fs::path& path, std::string_view content) {
+    fs::path written;
+    if (auto ec = writeFlushedTemporary(path.parent_path(), content, written)) return ec;
+    auto fail = [&](std::error_code ec) {
+        ::unlink(written.c_str());
+        return ec;
+    };
+    if (auto ec = beforeWriteStep(WriteStep::rename)) return fail(ec);
+    if (::renameat2(AT_FDCWD, written.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) != 0) {
+        if (errno != EINVAL && errno != ENOSYS) return fail(lastError());
+        // A file system without the exclusive rename: a link fails on an entry there just as
+        // well; the temporary name then goes.
+        if (::link(written.c_str(), path.c_str()) != 0) return fail(lastError());
+        ::unlink(written.c_str());
+    }
+    flushFolder(path.parent_path());
     return {};
 }
 

@@ -83,6 +83,10 @@ class Disk {
 // On a failure the temporary file is gone and path holds its former content.
 std::error_code replaceFileAtomically(const std::filesystem::path& path, std::string_view content);
 
+// Writes a new file at path the same way, with a rename that never takes the place of an entry
+// already there: then the error is file_exists and that entry stays as it was.
+std::error_code createFileAtomically(const std::filesystem::path& path, std::string_view content);
+
 // The parts of that replacement, for a writer that does more between them (keeps a backup):
 // a new file of a fresh hidden name in folder, written in full, flushed and closed (on a
 // failure nothing is left behind; the leftovers of earlier writes that were killed are removed

@@ -1,7 +1,7 @@
 // The suite as a user gets it: installed with `cmake --install` under a fresh prefix, and
 // packaged by CPack as a Debian package. The installed programs find drive B: in the prefix's
 // share/corvella and their print-outs become the checked PDF pages.
-#include "e2e/terminal_session.h"
+#include "installed_suite.h"
 #include "picture_compare.h"
 #include "sample_printout.h"
 
@@ -21,23 +21,7 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
-struct CommandRun {
-    int status = -1;
-    std::string out;
-};
-
-std::string readBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-CommandRun run(const std::string& command, const fs::path& folder) {
-    fs::path out = folder / "command-output";
-    int status = std::system((command + " > " + out.string() + " 2>&1").c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readBytes(out)};
-}
+using namespace installed;
 
 std::vector<std::string> words(const std::string& text) {
     std::istringstream in(text);
@@ -84,21 +68,6 @@ void expectReadviewFindsItsDocument(const fs::path& prefix, const fs::path& fold
     EXPECT_EQ(status->code, 0);
 }
 
-class InstalledSuite : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        CommandRun install = run(std::string(CMAKE_COMMAND) + " --install " + CORVELLA_BUILD_DIR +
-                                     " --prefix " + prefix().string(),
-                                 scratch_.path());
-        ASSERT_EQ(install.status, 0) << install.out;
-    }
-
-    fs::path prefix() const { return scratch_.path() / "prefix"; }
-
-    e2e::TemporaryFolder scratch_;
-    e2e::TemporaryFolder user_; // the folder a user starts the programs in
-};
-
 TEST_F(InstalledSuite, LaysOutProgramsDataAndManualPages) {
     for (const std::string& program : programs) {
         fs::path binary = prefix() / "bin" / program;
@@ -133,6 +102,11 @@ TEST_F(InstalledSuite, ManualPagesAreFoundByMan) {
         EXPECT_NE(page.out.find(program + " "), std::string::npos) << page.out;
         EXPECT_NE(page.out.find("EXIT STATUS"), std::string::npos) << program;
     }
+    // In the sources, helpview's page is a link that man -l follows as well.
+    CommandRun page =
+        run("MANWIDTH=80 man -l -P cat " CORVELLA_SOURCE_DIR "/man/helpview.1", scratch_.path());
+    EXPECT_EQ(page.status, 0) << page.out;
+    EXPECT_NE(page.out.find("READVIEW(1)"), std::string::npos) << page.out;
 }
 
 TEST_F(InstalledSuite, ReadviewFindsItsDocumentOnTheDriveBOfThePrefix) {
@@ -238,25 +212,35 @@ TEST_F(InstalledSuite, APlannedRouteIsPrintedAsOnTheScreen) {
     EXPECT_EQ(print::testing::rasterise(PDFTOPPM, pdf, scratch_.path()).size(), 1u);
 }
 
-// The Debian package: its files are those of the installation, under /usr, and it declares
-// the packages the programs need.
-TEST_F(InstalledSuite, DebianPackageHoldsTheInstallationAndItsDependencies) {
-    fs::path packages = scratch_.path() / "packages";
+// The Debian package made by CPack from the build, in a folder of the scratch folder.
+fs::path makeDebianPackage(const fs::path& scratch) {
+    fs::path packages = scratch / "packages";
     CommandRun cpack = run(std::string(CPACK_COMMAND) + " -G DEB --config " + CORVELLA_BUILD_DIR +
                                "/CPackConfig.cmake -B " + packages.string(),
-                           scratch_.path());
-    ASSERT_EQ(cpack.status, 0) << cpack.out;
+                           scratch);
+    EXPECT_EQ(cpack.status, 0) << cpack.out;
     std::vector<fs::path> debs;
     for (const auto& entry : fs::directory_iterator(packages))
         if (entry.path().extension() == ".deb") debs.push_back(entry.path());
-    ASSERT_EQ(debs.size(), 1u);
-    const fs::path& deb = debs[0];
-    EXPECT_EQ(deb.filename().string().rfind("corvella_" CORVELLA_VERSION, 0), 0u) << deb;
+    EXPECT_EQ(debs.size(), 1u);
+    return debs.empty() ? fs::path() : debs[0];
+}
+
+// The Debian package: its files are those of the installation, under /usr, with the manual
+// pages compressed and the documentation Debian asks for, and it declares the packages the
+// programs need.
+TEST_F(InstalledSuite, DebianPackageHoldsTheInstallationAndItsDependencies) {
+    fs::path deb = makeDebianPackage(scratch_.path());
+    ASSERT_FALSE(deb.empty());
+    EXPECT_EQ(deb.filename().string(), "corvella_" CORVELLA_VERSION "-1_amd64.deb");
 
     CommandRun fields =
-        run("dpkg-deb -f " + deb.string() + " Package Version Depends", scratch_.path());
+        run("dpkg-deb -f " + deb.string() + " Package Version Maintainer Depends", scratch_.path());
     ASSERT_EQ(fields.status, 0) << fields.out;
     EXPECT_NE(fields.out.find("Package: corvella\n"), std::string::npos) << fields.out;
+    EXPECT_NE(fields.out.find("Version: " CORVELLA_VERSION "-1\n"), std::string::npos);
+    EXPECT_NE(fields.out.find("Maintainer: " CORVELLA_PACKAGE_MAINTAINER "\n"), std::string::npos)
+        << fields.out;
     for (const char* dependency : {"libncursesw6", "fonts-dejavu-core", "libcairo2",
                                    "libfontconfig1", "libc6", "libstdc++6"})
         EXPECT_NE(fields.out.find(dependency), std::string::npos) << dependency << fields.out;
@@ -265,7 +249,44 @@ TEST_F(InstalledSuite, DebianPackageHoldsTheInstallationAndItsDependencies) {
     CommandRun extract =
         run("dpkg-deb -x " + deb.string() + " " + unpacked.string(), scratch_.path());
     ASSERT_EQ(extract.status, 0) << extract.out;
-    EXPECT_EQ(filesUnder(unpacked / "usr"), filesUnder(prefix()));
+    std::set<std::string> expected;
+    for (std::string file : filesUnder(prefix()))
+        expected.insert(file.rfind("share/man/", 0) == 0 ? file + ".gz" : file);
+    expected.insert("share/doc/corvella/copyright");
+    expected.insert("share/doc/corvella/changelog.Debian.gz");
+    EXPECT_EQ(filesUnder(unpacked / "usr"), expected);
+
+    // Each page is the installed one, compressed; helpview's is a link to readview's.
+    fs::path pages = unpacked / "usr/share/man/man1";
+    for (const std::string& program : programs) {
+        CommandRun page =
+            run("gzip -dc " + (pages / (program + ".1.gz")).string(), scratch_.path());
+        EXPECT_EQ(page.status, 0) << program;
+        EXPECT_EQ(page.out, readBytes(prefix() / "share/man/man1" / (program + ".1"))) << program;
+    }
+    EXPECT_EQ(fs::read_symlink(pages / "helpview.1.gz"), "readview.1.gz");
+    if (std::system("command -v man > /dev/null") == 0) {
+        CommandRun page =
+            run("MANWIDTH=80 man -M " + (unpacked / "usr/share/man").string() + " -P cat helpview",
+                scratch_.path());
+        EXPECT_EQ(page.status, 0) << page.out;
+        EXPECT_NE(page.out.find("helpview "), std::string::npos) << page.out;
+    }
+    CommandRun changelog =
+        run("gzip -dc " + (unpacked / "usr/share/doc/corvella/changelog.Debian.gz").string(),
+            scratch_.path());
+    EXPECT_EQ(
+        changelog.out.rfind("corvella (" CORVELLA_VERSION "-1) unstable; urgency=medium\n", 0), 0u)
+        << changelog.out;
+    EXPECT_NE(changelog.out.find("\n -- " CORVELLA_PACKAGE_MAINTAINER "  "), std::string::npos);
+    std::string copyright = readBytes(unpacked / "usr/share/doc/corvella/copyright");
+    EXPECT_EQ(copyright.rfind("Format: https://www.debian.org/doc/packaging-manuals/"
+                              "copyright-format/1.0/\n",
+                              0),
+              0u);
+    for (const char* licence : {"\nLicense: GPL-2+\n", "\nLicense: public-domain\n"})
+        EXPECT_NE(copyright.find(licence), std::string::npos) << licence;
+
     expectReadviewFindsItsDocument(unpacked / "usr", user_.path());
     // The packaged programs run (stripped, with the libraries they were linked against).
     CommandRun text = run("printf '\\332\\304\\277\\r\\n' | " +
@@ -273,6 +294,24 @@ TEST_F(InstalledSuite, DebianPackageHoldsTheInstallationAndItsDependencies) {
                           scratch_.path());
     EXPECT_EQ(text.status, 0);
     EXPECT_EQ(text.out, "\u250c\u2500\u2510\n");
+}
+
+// Debian's own checker of packages finds no error in the package: policy, the copyright file's
+// format, compressed manual pages, the changelog.
+TEST_F(InstalledSuite, LintianFindsNoErrorInTheDebianPackage) {
+    if (std::system("command -v lintian > /dev/null") != 0)
+        GTEST_SKIP() << "lintian (Debian's package checker) is not installed; scripts/install-deps "
+                        "installs it";
+    fs::path deb = makeDebianPackage(scratch_.path());
+    ASSERT_FALSE(deb.empty());
+    CommandRun lintian = run("lintian --tag-display-limit 0 " + deb.string(), scratch_.path());
+    std::istringstream lines(lintian.out);
+    std::vector<std::string> errors;
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("E: ", 0) == 0) errors.push_back(line);
+    EXPECT_TRUE(errors.empty()) << lintian.out;
+    // lintian ends with 0 when it found at most warnings and notes.
+    EXPECT_EQ(lintian.status, 0) << lintian.out;
 }
 
 } // namespace

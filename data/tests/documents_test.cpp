@@ -92,7 +92,7 @@ TEST_P(DocumentLimits, StaysWithinTheFormat) {
 INSTANTIATE_TEST_SUITE_P(Documents, DocumentLimits,
                          ::testing::Values(DocumentCase{"README4.OVL", 3},
                                            DocumentCase{"HELP4.OVL", 6},
-                                           DocumentCase{"MANUAL4", 0}),
+                                           DocumentCase{"MANUAL4", 7}),
                          [](const auto& info) {
                              std::string name = info.param.name;
                              return name.substr(0, name.find('.'));

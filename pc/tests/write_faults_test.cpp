@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -77,6 +78,55 @@ TEST(ReplaceFileAtomically, AWriteTheDiskCutsShortIsAFailureThatLeavesTheFormerF
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the failure was not reported";
     EXPECT_EQ(testing::contentOf(target), "former content");
     EXPECT_EQ(testing::namesIn(folder.path()), std::vector<std::string>{"A.DAT"});
+}
+
+TEST(CreateFileAtomically, EveryStepFailingOrEndingTheProcessLeavesTheWholeFileOrNone) {
+    const std::string content(100000, 'n');
+    std::optional<testing::TempFolder> folder;
+    auto target = [&] { return folder->path() / "SAMPLE.APL"; };
+    auto steps = testing::atEveryWriteStep(
+        [&] { folder.emplace(); }, [&] { return createFileAtomically(target(), content); },
+        [&](const InjectedFault& fault) {
+            SCOPED_TRACE(fault.description());
+            auto written = testing::contentOf(target());
+            if (fault.processEnded) {
+                EXPECT_TRUE(!written || written == content);
+                return;
+            }
+            bool done = fault.step == WriteStep::folderFlush;
+            EXPECT_EQ(fault.reported, done ? std::error_code() : testing::injectedError());
+            EXPECT_EQ(written, done ? std::optional<std::string>(content) : std::nullopt);
+            EXPECT_EQ(testing::namesIn(folder->path()),
+                      done ? std::vector<std::string>{"SAMPLE.APL"} : std::vector<std::string>{});
+        });
+    EXPECT_EQ(steps, 5u);
+}
+
+TEST(CreateFileAtomically, AnEntryOfThatNameStaysAsItWas) {
+    struct Existing {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> make;
+    };
+    const std::vector<Existing> cases = {
+        {"a file", [](const auto& path) { testing::writeBytes(path, "the user's own"); }},
+        {"a folder", [](const auto& path) { std::filesystem::create_directory(path); }},
+        {"a link to nowhere",
+         [](const auto& path) { std::filesystem::create_symlink("nowhere", path); }},
+    };
+    for (const Existing& existing : cases) {
+        SCOPED_TRACE(existing.what);
+        testing::TempFolder folder;
+        const auto target = folder.path() / "SAMPLE.APL";
+        existing.make(target);
+        auto before = std::filesystem::symlink_status(target).type();
+        bool file = before == std::filesystem::file_type::regular;
+        EXPECT_EQ(createFileAtomically(target, "the sample"), std::errc::file_exists);
+        EXPECT_EQ(std::filesystem::symlink_status(target).type(), before);
+        if (file) {
+            EXPECT_EQ(testing::contentOf(target), "the user's own");
+        }
+        EXPECT_EQ(testing::namesIn(folder.path()), std::vector<std::string>{"SAMPLE.APL"});
+    }
 }
 
 } // namespace

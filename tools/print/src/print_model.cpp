@@ -1,20 +1,17 @@
 #include "print_model.h"
 
+#include "printer_bytes.h"
+
 namespace print {
 
 namespace {
 
-constexpr std::uint8_t lineFeed = 10;
-constexpr std::uint8_t formFeed = 12;
-constexpr std::uint8_t carriageReturn = 13;
-constexpr std::uint8_t shiftIn = 15;
-constexpr std::uint8_t escape = 27;
-constexpr std::uint8_t deleteCode = 127;
+using namespace codes;
 
 bool holdsInk(const PrintedPage& page) {
     for (const PrintedLine& line : page.lines)
         for (const PrintedGlyph& glyph : line.glyphs)
-            if (glyph.byte != ' ' && glyph.byte != 255) return true;
+            if (leavesInk(glyph.byte)) return true;
     return false;
 }
 
@@ -77,7 +74,7 @@ std::vector<PrintedPage> layOutPrintOut(std::string_view bytes) {
             }
             break;
         default:
-            if (byte >= ' ' && byte != deleteCode) carriage.print(byte);
+            if (printsAGlyph(byte)) carriage.print(byte);
         }
     }
     return carriage.finish();

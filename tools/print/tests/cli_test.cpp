@@ -93,6 +93,45 @@ TEST(Command, PaperSizeSetsTheSheet) {
     EXPECT_NE(letter.find("/MediaBox [ 0 0 612 792 ]"), std::string::npos);
 }
 
+// Two plans as corvella prints them, the second after an eject; only their first lines and
+// the empty lines that end them matter here.
+const std::string twoPlans = "  SAMPLE.APL                *** FLIGHT PLAN ***    KALB to KBOS\r\n"
+                             "  TOTALS==>\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\f\r\n"
+                             "  SAMPLE.APL                *** FLIGHT PLAN ***    KBOS to KALB\r\n"
+                             "  TOTALS==>\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n";
+
+TEST(Command, LastWritesOnlyTheLastPrintOut) {
+    TempFolder folder;
+    writeBytes(folder / "LPT1", twoPlans);
+    PrintRun run = runPrint(folder, "--text --last " + (folder / "LPT1").string());
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "  SAMPLE.APL                *** FLIGHT PLAN ***    KBOS to KALB\n"
+                       "  TOTALS==>\n");
+    run = runPrint(folder, "--last " + (folder / "LPT1").string() + " -o " +
+                               (folder / "last.pdf").string());
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(pdfPages(readBytes(folder / "last.pdf")), 1u);
+}
+
+TEST(Command, SplitWritesEachPrintOutToAFileOfItsOwn) {
+    TempFolder folder;
+    writeBytes(folder / "LPT1", twoPlans);
+    PrintRun run = runPrint(folder, "--split " + (folder / "LPT1").string() + " -o " +
+                                        (folder / "plan-%d.pdf").string());
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(run.out.empty());
+    for (const char* name : {"plan-1.pdf", "plan-2.pdf"})
+        EXPECT_EQ(pdfPages(readBytes(folder / name)), 1u) << name;
+    EXPECT_FALSE(std::filesystem::exists(folder / "plan-3.pdf"));
+
+    run = runPrint(folder, "--text --split -o " + (folder / "%d.txt").string() + " - < " +
+                               (folder / "LPT1").string());
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(readBytes(folder / "1.txt").find("KALB to KBOS"), std::string::npos);
+    EXPECT_NE(readBytes(folder / "2.txt").find("KBOS to KALB"), std::string::npos);
+    EXPECT_EQ(readBytes(folder / "2.txt").find("KALB to KBOS"), std::string::npos);
+}
+
 struct Refusal {
     const char* name;
     const char* arguments;
@@ -122,7 +161,16 @@ INSTANTIATE_TEST_SUITE_P(
                 "file or directory"},
         Refusal{"outputIsAFolder", "--text -o / /dev/null", 1, "cannot write /: Is a directory"},
         Refusal{"fullDevice", "--text -o /dev/full " CMAKE_CURRENT_SOURCE_DIR "/font_test.cpp", 1,
-                "cannot write /dev/full: No space left on device"}),
+                "cannot write /dev/full: No space left on device"},
+        Refusal{"lastAndSplit", "--last --split -o p%d.pdf /dev/null", 2, "usage:"},
+        Refusal{"splitWithoutNumber", "--split -o plan.pdf /dev/null", 2,
+                "--split needs -o with %d in the name"},
+        Refusal{"splitToStandardOutput", "--text --split /dev/null", 2,
+                "--split needs -o with %d in the name"},
+        Refusal{"lastOfNothingPrinted", "--text --last /dev/null", 1,
+                "/dev/null holds no print-out"},
+        Refusal{"splitOfNothingPrinted", "--text --split -o p%d.txt /dev/null", 1,
+                "/dev/null holds no print-out"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
