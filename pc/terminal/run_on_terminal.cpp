@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "pc/failure.h"
+#include "pc/install_place.h"
 #include "pc/lpt1.h"
 #include "pc/runtime.h"
 #include "pc/terminal/terminal_backend.h"
@@ -13,20 +14,9 @@ namespace pc {
 
 namespace {
 
-std::filesystem::path ownExecutable() {
-    std::error_code error;
-    return std::filesystem::read_symlink("/proc/self/exe", error);
-}
-
 std::string programName() {
     std::string name = ownExecutable().filename().string();
     return name.empty() ? "program" : name;
-}
-
-// Drive B: is the supplied data of the installation the program belongs to: PREFIX/bin/NAME
-// looks in PREFIX/share/corvella. The build tree is laid out the same way.
-std::filesystem::path driveBFolder() {
-    return (ownExecutable().parent_path().parent_path() / "share" / "corvella").lexically_normal();
 }
 
 } // namespace
@@ -53,7 +43,7 @@ int runOnTerminal(std::uint8_t cursorLeftCode, const Program& program) {
     Lpt1Port port(current / "LPT1");
     Printer printer(port);
     Console console(*terminal, cursorLeftCode);
-    Disk disk(current, driveBFolder());
+    Disk disk(current, suppliedDataFolder());
     Machine machine{console, printer, disk};
     int status;
     try {
