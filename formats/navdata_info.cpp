@@ -1,5 +1,6 @@
 #include "formats/navdata_info.h"
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 #include <fstream>
@@ -123,21 +124,19 @@ std::string navdataInfoText(const NavdataInfo& info) {
     return text;
 }
 
-NavdataInfo parseNavdataInfo(std::string_view text) {
+namespace {
+
+// Every line from `firstLine` on; tells whether a Built line came.
+NavdataInfo parseLines(std::string_view text, int firstLine, bool& built) {
     NavdataInfo info;
-    bool built = false;
-    int number = 0;
+    built = false;
+    int number = firstLine - 1;
     for (std::size_t start = 0; start < text.size();) {
         std::size_t end = text.find('\n', start);
         std::string_view line = text.substr(start, end - start);
         start = end == std::string_view::npos ? text.size() : end + 1;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         ++number;
-        if (number == 1) {
-            if (line != navdataInfoFirstLine)
-                fail(1, "expected \"" + std::string(navdataInfoFirstLine) + "\"");
-            continue;
-        }
         if (line.empty()) continue;
         if (line.substr(0, 2) == "  ") {
             info.notes.emplace_back(line.substr(2));
@@ -169,11 +168,32 @@ NavdataInfo parseNavdataInfo(std::string_view text) {
             info.files.push_back(parseFileLine(value, number));
         }
     }
-    if (number == 0) fail(1, "the file is empty");
-    if (info.sources.empty()) fail(number, "no Source line");
-    if (!built) fail(number, "no Built line");
-    if (info.files.empty()) fail(number, "no File line");
     return info;
+}
+
+} // namespace
+
+NavdataInfo parseNavdataInfo(std::string_view text) {
+    const std::size_t end = text.find('\n');
+    std::string_view first = text.substr(0, end);
+    if (!first.empty() && first.back() == '\r') first.remove_suffix(1);
+    if (text.empty()) fail(1, "the file is empty");
+    if (first != navdataInfoFirstLine)
+        fail(1, "expected \"" + std::string(navdataInfoFirstLine) + "\"");
+    bool built = false;
+    const std::string_view rest = end == std::string_view::npos ? "" : text.substr(end + 1);
+    NavdataInfo info = parseLines(rest, 2, built);
+    const int last = 1 + static_cast<int>(std::count(rest.begin(), rest.end(), '\n')) +
+                     (rest.empty() || rest.back() == '\n' ? 0 : 1);
+    if (info.sources.empty()) fail(last, "no Source line");
+    if (!built) fail(last, "no Built line");
+    if (info.files.empty()) fail(last, "no File line");
+    return info;
+}
+
+NavdataInfo parseNavdataFields(std::string_view text) {
+    bool built = false;
+    return parseLines(text, 1, built);
 }
 
 std::optional<NavdataInfo> readNavdataInfo(const std::filesystem::path& folder) {
@@ -219,8 +239,8 @@ std::vector<std::string> ageWarnings(const NavdataInfo& info, Date today) {
     std::vector<std::string> warnings;
     const DataAge age = dataAge(info, today);
     if (!info.supplied.empty())
-        warnings.push_back("These are the data supplied with the suite (" + info.supplied +
-                           "): replace them with current data before planning a flight.");
+        warnings.push_back("These are " + info.supplied +
+                           ": replace them with current data before planning a flight.");
     if (age.nasrExpired)
         warnings.push_back("The NASR cycle effective " + isoDate(*info.nasrEffective) +
                            " expired on " + isoDate(*age.nasrExpires) +
@@ -228,9 +248,16 @@ std::vector<std::string> ageWarnings(const NavdataInfo& info, Date today) {
     if (age.nasrNotYetEffective)
         warnings.push_back("The NASR cycle effective " + isoDate(*info.nasrEffective) +
                            " is not yet in force: until then the former cycle is the current one.");
-    if (age.olderThanAYear)
-        warnings.push_back("The data are older than a year (from " + isoDate(*age.oldest) +
-                           "): facilities and frequencies have changed since.");
+    if (age.olderThanAYear) {
+        const bool ofTheCycle =
+            !info.dataCycle.empty() && age.oldest->month() == January &&
+            age.oldest->day() == day(1) &&
+            static_cast<int>(age.oldest->year()) == std::stoi(info.dataCycle.substr(0, 4));
+        warnings.push_back(
+            "The data are older than a year (" +
+            (ofTheCycle ? "data cycle " + info.dataCycle : "from " + isoDate(*age.oldest)) +
+            "): facilities and frequencies have changed since.");
+    }
     return warnings;
 }
 

@@ -59,6 +59,10 @@ std::string navdataInfoText(const NavdataInfo& info);
 // Throws std::runtime_error naming the line and what is wrong with it.
 NavdataInfo parseNavdataInfo(std::string_view text);
 
+// The fields and notes of such lines without the first line and with none required: the
+// description of a set's sources before it is built.
+NavdataInfo parseNavdataFields(std::string_view text);
+
 // NAVDATA.TXT of a folder: nothing when there is no such file; throws std::runtime_error (the
 // file's path, then the parse error) when it cannot be read or parsed.
 std::optional<NavdataInfo> readNavdataInfo(const std::filesystem::path& folder);

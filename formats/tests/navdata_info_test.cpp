@@ -156,8 +156,10 @@ TEST(NavdataInfo, TheSummaryLineSaysWhatMakesTheDataUnfit) {
               "(NASR cycle expired on 2026-09-03)");
     const auto warnings = ageWarnings(supplied, date("2026-08-20"));
     ASSERT_EQ(warnings.size(), 2u);
-    EXPECT_NE(warnings[0].find("supplied with the suite"), std::string::npos);
-    EXPECT_NE(warnings[1].find("older than a year (from 2013-01-01)"), std::string::npos);
+    EXPECT_EQ(warnings[0], "These are the 2013 data of the suite: replace them with current data "
+                           "before planning a flight.");
+    EXPECT_EQ(warnings[1], "The data are older than a year (data cycle 2013.10): facilities and "
+                           "frequencies have changed since.");
 }
 
 } // namespace
