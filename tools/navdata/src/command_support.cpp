@@ -70,8 +70,9 @@ std::vector<std::string> faultsOfInstalledSet(const fs::path& drive) {
                              " holds part of a new one. The next `corvella-navdata update` "
                              "removes it.");
         else
-            faults.push_back(std::string("An update left the empty folder ") + stagingFolderName +
-                             " behind. The next `corvella-navdata update` removes it.");
+            faults.push_back(std::string("An update left the folder ") + stagingFolderName +
+                             " behind with no new file in it: the files of drive B: form one "
+                             "set. The next `corvella-navdata update` removes the folder.");
     }
     std::optional<formats::NavdataInfo> info;
     try {

@@ -51,6 +51,17 @@ std::string wholeFeet(const std::string& feet) {
     return std::to_string(long(std::floor(parseDecimal(feet, "elevation") + 0.5)));
 }
 
+// An NDB of four digits of kilohertz would show as a VOR frequency on a 50 kHz step: the
+// record holds such a text for those only.
+bool fitsNdbField(const std::string& kind, const std::string& kilohertz) {
+    if (isVhfKind(kind)) return true;
+    const std::size_t digits = kilohertz.find('.');
+    return (digits == std::string::npos ? kilohertz.size() : digits) < 4;
+}
+
+constexpr const char* fourDigitNdbs =
+    "NDBs of 1000 kHz or more (four digits would read as a VOR frequency)";
+
 bool operational(const std::string& navStatus) {
     return navStatus.rfind("OPERATIONAL", 0) == 0;
 }
@@ -187,6 +198,10 @@ class CurrentImporter {
                 continue;
             Facility f = facility(DataSet::navaids, n.ident, kind, n.lat, n.lon);
             f.freq = isVhfKind(kind) ? megahertzText(n.freq) : kilohertzText(n.freq);
+            if (!fitsNdbField(kind, f.freq)) {
+                collector_.leaveOut(fourDigitNdbs);
+                continue;
+            }
             f.name = foldToAscii(n.name);
             f.place = foldToAscii(n.city);
             f.state = n.state;
@@ -251,6 +266,10 @@ class CurrentImporter {
             Facility f = facility(DataSet::navaids, n.ident, n.type, n.lat, n.lon);
             f.freq = isVhfKind(n.type) ? megahertzFromKilohertz(n.frequencyKhz)
                                        : kilohertzText(n.frequencyKhz);
+            if (!fitsNdbField(n.type, f.freq)) {
+                collector_.leaveOut(fourDigitNdbs);
+                continue;
+            }
             f.name = foldToAscii(n.name);
             auto airport = airportsByIdent.find(n.associatedAirport);
             if (airport != airportsByIdent.end()) {

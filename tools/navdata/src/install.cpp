@@ -217,7 +217,7 @@ std::optional<std::string> finishUnfinishedUpdate(const fs::path& drive) {
         removeStaging(drive);
         if (update->waiting.empty())
             return std::string("The folder ") + stagingFolderName +
-                   " that an update left behind was removed.";
+                   " that an update left behind, with no new file in it, was removed.";
         return "An update interrupted before it installed anything was rolled back: drive B: "
                "holds the former set of files.";
     }
