@@ -460,12 +460,18 @@ TemporaryFolder::~TemporaryFolder() {
 }
 
 PlainRun runWithoutTerminal(const std::filesystem::path& program,
-                            const std::filesystem::path& workingDirectory) {
+                            const std::filesystem::path& workingDirectory,
+                            const std::vector<std::string>& arguments) {
     int out[2];
     int err[2];
     if (::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0)
         throw std::runtime_error("pipe failed");
-    std::string path = program.string();
+    std::vector<std::string> words{program.string()};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
     pid_t pid = ::fork();
     if (pid < 0) throw std::runtime_error("fork failed");
     if (pid == 0) {
@@ -475,8 +481,7 @@ PlainRun runWithoutTerminal(const std::filesystem::path& program,
         ::dup2(err[1], STDERR_FILENO);
         if (::chdir(workingDirectory.c_str()) != 0) ::_exit(126);
         ::setsid(); // no controlling terminal either
-        char* argv[] = {path.data(), nullptr};
-        ::execv(argv[0], argv);
+        ::execv(argv[0], argv.data());
         ::_exit(127);
     }
     ::close(out[1]);

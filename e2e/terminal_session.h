@@ -181,6 +181,7 @@ struct PlainRun {
 // Runs a program with standard input from /dev/null and its output into pipes: no terminal.
 PlainRun
 runWithoutTerminal(const std::filesystem::path& program,
-                   const std::filesystem::path& workingDirectory = std::filesystem::current_path());
+                   const std::filesystem::path& workingDirectory = std::filesystem::current_path(),
+                   const std::vector<std::string>& arguments = {});
 
 } // namespace e2e
