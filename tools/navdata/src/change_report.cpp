@@ -96,8 +96,10 @@ std::map<std::pair<bool, std::string>, Described> namesOf(const FileSet& set) {
 // A frequency field as the pilot tunes it: 15.3 is 115.3, 0885 (a 50 kHz step) 108.85, an
 // NDB its kilohertz.
 std::string frequencyText(const std::string& field) {
-    if (field.size() == 4 && field[2] == '.') return "1" + field;
-    if (field.size() == 4 && digits(field)) return "1" + field.substr(0, 2) + "." + field.substr(2);
+    std::string megahertz(1, '1');
+    if (field.size() == 4 && field[2] == '.') return megahertz.append(field);
+    if (field.size() == 4 && digits(field))
+        return megahertz.append(field, 0, 2).append(1, '.').append(field, 2);
     return field + " kHz";
 }
 
