@@ -6,6 +6,7 @@
 #include "pc/install_place.h"
 
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <set>
 #include <stdexcept>
@@ -51,6 +52,13 @@ FileSet installedFiles(const fs::path& drive) {
     for (const char* name : {"NAVAIDS.DAT", "AIRPORT1.DAT", "AIRPORTX.DAT", "US"})
         if (auto content = contentOf(drive / name)) files[name] = std::move(*content);
     return files;
+}
+
+int reportRefusals(const std::vector<std::string>& refusals, const std::string& outcome) {
+    for (const std::string& r : refusals)
+        std::cerr << "corvella-navdata: " << r << '\n';
+    std::cerr << "corvella-navdata: " << refusals.size() << " refusal(s); " << outcome << '\n';
+    return 1;
 }
 
 std::vector<std::string> faultsOfInstalledSet(const fs::path& drive) {

@@ -25,6 +25,10 @@ MagneticModel modelOf(const Arguments& arguments, double& date);
 // The files of the drive that a change report compares (those that are there).
 FileSet installedFiles(const std::filesystem::path& drive);
 
+// Each refusal of a build on standard error, then their count and `outcome` ("no file
+// written"); returns the exit status 1.
+int reportRefusals(const std::vector<std::string>& refusals, const std::string& outcome);
+
 // The faults of the set installed in a drive: an unfinished update, no NAVDATA.TXT, a file
 // that is not the one NAVDATA.TXT describes. Empty when the set is whole.
 std::vector<std::string> faultsOfInstalledSet(const std::filesystem::path& drive);

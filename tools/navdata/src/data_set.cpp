@@ -11,20 +11,21 @@ namespace navdata {
 
 namespace {
 
-long long lineCount(const std::string& text) {
-    long long lines = 0;
-    for (std::size_t at = text.find("\r\n"); at != std::string::npos;
-         at = text.find("\r\n", at + 2))
-        ++lines;
-    return lines;
+long long occurrences(const std::string& text, std::string_view part) {
+    long long count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos;
+         at = text.find(part, at + part.size()))
+        ++count;
+    return count;
 }
 
+long long lineCount(const std::string& text) {
+    return occurrences(text, "\r\n");
+}
+
+// The A lines of AIRPORTS.INF.
 long long airportCount(const std::string& text) {
-    long long airports = 0;
-    for (std::size_t at = text.find("\nA|"); at != std::string::npos;
-         at = text.find("\nA|", at + 1))
-        ++airports;
-    return airports;
+    return occurrences(text, "\nA|");
 }
 
 } // namespace

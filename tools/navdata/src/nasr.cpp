@@ -86,14 +86,7 @@ bool isNavaidTaken(const std::string& type) {
 } // namespace
 
 NasrCycle readNasr(const SourceFiles& files, Progress& progress, std::ostream& report) {
-    const std::string place = files.place().string();
-    if (!files.has(nasrNavaidFile) && !files.has(nasrAirportFile))
-        throw std::runtime_error(place + " holds neither " + nasrNavaidFile + " nor " +
-                                 nasrAirportFile + ": it is no NASR CSV folder or zip");
-    for (const char* name : {nasrNavaidFile, nasrAirportFile})
-        if (!files.has(name))
-            throw std::runtime_error(place + " holds no " + name + " (a NASR set needs " +
-                                     nasrNavaidFile + " and " + nasrAirportFile + ")");
+    files.requireBoth(nasrNavaidFile, nasrAirportFile, "NASR CSV folder or zip");
     NasrCycle cycle;
     cycle.navLabel = files.label(nasrNavaidFile);
     cycle.aptLabel = files.label(nasrAirportFile);

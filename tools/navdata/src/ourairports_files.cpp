@@ -95,14 +95,7 @@ bool isOurNavaidTaken(const std::string& type) {
 
 OurAirportsFiles readOurAirportsFiles(const SourceFiles& files, Progress& progress,
                                       std::ostream& report) {
-    const std::string place = files.place().string();
-    if (!files.has(ourAirportsFile) && !files.has(ourNavaidsFile))
-        throw std::runtime_error(place + " holds neither " + ourAirportsFile + " nor " +
-                                 ourNavaidsFile + ": it is no folder of the OurAirports files");
-    for (const char* name : {ourAirportsFile, ourNavaidsFile})
-        if (!files.has(name))
-            throw std::runtime_error(place + " holds no " + name + " (the OurAirports data need " +
-                                     ourAirportsFile + " and " + ourNavaidsFile + ")");
+    files.requireBoth(ourAirportsFile, ourNavaidsFile, "folder of the OurAirports files");
     OurAirportsFiles result;
     result.airportsLabel = files.label(ourAirportsFile);
     result.navaidsLabel = files.label(ourNavaidsFile);

@@ -173,6 +173,17 @@ bool SourceFiles::has(std::string_view name) const {
     return entries_.count(upper(name)) > 0;
 }
 
+void SourceFiles::requireBoth(const std::string& first, const std::string& second,
+                              const std::string& kind) const {
+    if (!has(first) && !has(second))
+        throw std::runtime_error(place_.string() + " holds neither " + first + " nor " + second +
+                                 ": it is no " + kind);
+    for (const std::string& name : {first, second})
+        if (!has(name))
+            throw std::runtime_error(place_.string() + " holds no " + name + " (a " + kind +
+                                     " needs " + first + " and " + second + ")");
+}
+
 std::string SourceFiles::label(std::string_view name) const {
     auto it = entries_.find(upper(name));
     if (it == entries_.end()) return (place_ / std::string(name)).string();

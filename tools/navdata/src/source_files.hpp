@@ -20,6 +20,10 @@ class SourceFiles {
 
     const std::filesystem::path& place() const { return place_; }
     bool has(std::string_view name) const;
+    // Throws std::runtime_error naming what is missing unless both files are there; `kind`
+    // names what the place is meant to be ("NASR CSV folder or zip").
+    void requireBoth(const std::string& first, const std::string& second,
+                     const std::string& kind) const;
     // The file's whole content; throws std::runtime_error naming it when it cannot be read.
     std::string read(std::string_view name) const;
     // "FOLDER/NAME" or "ZIP:ENTRY", for messages.

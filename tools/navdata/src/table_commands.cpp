@@ -91,13 +91,7 @@ int runBuild(int argc, char** argv) {
     auto in = openInput(arguments.words()[0]);
     const auto facilities = readTable(in);
     BuildResult result = buildFiles(facilities);
-    if (!result.refusals.empty()) {
-        for (const std::string& r : result.refusals)
-            std::cerr << "corvella-navdata: " << r << '\n';
-        std::cerr << "corvella-navdata: " << result.refusals.size()
-                  << " refusal(s); no file written\n";
-        return 1;
-    }
+    if (!result.refusals.empty()) return reportRefusals(result.refusals, "no file written");
     const std::string directory = arguments.words()[1];
     writeFiles(directory, result.files);
     if (description) {

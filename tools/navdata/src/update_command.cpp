@@ -58,13 +58,7 @@ int runUpdate(int argc, char** argv) {
     ImportedSources sources = importSources(places, model, date, std::cerr, progress);
     const BuildResult set = buildSet(sources.imported.facilities, sources.imported.airportDetails,
                                      sources.description, formats::todayUtc());
-    if (!set.refusals.empty()) {
-        for (const std::string& r : set.refusals)
-            std::cerr << "corvella-navdata: " << r << '\n';
-        std::cerr << "corvella-navdata: " << set.refusals.size()
-                  << " refusal(s); nothing installed\n";
-        return 1;
-    }
+    if (!set.refusals.empty()) return reportRefusals(set.refusals, "nothing installed");
 
     if (findUnfinishedUpdate(drive)) {
         if (dryRun) {

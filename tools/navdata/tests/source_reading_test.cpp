@@ -121,7 +121,7 @@ TEST(SourceReading, AFileThatDoesNotFitIsRefusedWhole) {
         {"one file",
          {{"NAV_BASE.csv", navBase}},
          true,
-         "holds no APT_BASE.csv (a NASR set needs NAV_BASE.csv and APT_BASE.csv)"},
+         "holds no APT_BASE.csv (a NASR CSV folder or zip needs NAV_BASE.csv and APT_BASE.csv)"},
         {"no OurAirports file",
          {{"runways.csv", "x"}},
          false,

@@ -119,6 +119,21 @@ TEST(UpdateCommand, InstallsTheCurrentSourcesAndReportsWhatChanged) {
     EXPECT_EQ(run(work, "check --drive " + drive.file("")).status, 0);
 }
 
+TEST(UpdateCommand, ImportWritesTheTableOfTheCurrentSources) {
+    TempDir work;
+    const ToolRun import = run(work, "import" + sources + model + " --out " + work.file("t.csv"));
+    ASSERT_EQ(import.status, 0) << import.err;
+    const std::string table = readWholeFile(work.file("t.csv"));
+    EXPECT_NE(table.find("\nNAVAIDS,XQV,VOR-DME,42.50000000,-72.50000000,13,113.85,,TESTVILLE,"
+                         "TESTVILLE,MA\n"),
+              std::string::npos)
+        << table;
+    EXPECT_NE(table.find("\nAIRPORT1,KBOS,AIRPORT,"), std::string::npos);
+    TempDir out;
+    EXPECT_EQ(run(work, "build " + work.file("t.csv") + " " + out.file("")).status, 0);
+    EXPECT_EQ(namesIn(out.path()).size(), 7u);
+}
+
 TEST(UpdateCommand, ADryRunChangesNothing) {
     TempDir work, drive;
     copySuppliedSet(drive.path());
