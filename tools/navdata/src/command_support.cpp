@@ -63,6 +63,12 @@ int reportRefusals(const std::vector<std::string>& refusals, const std::string& 
 
 std::vector<std::string> faultsOfInstalledSet(const fs::path& drive) {
     std::vector<std::string> faults;
+    const auto lock = DriveLock::shared(drive);
+    if (!lock) {
+        faults.push_back("An update of drive B: is running now: its files are being replaced. "
+                         "Look again when it has ended.");
+        return faults;
+    }
     if (auto update = findUnfinishedUpdate(drive)) {
         if (update->committed)
             faults.push_back(

@@ -29,8 +29,8 @@ FileSet installedFiles(const std::filesystem::path& drive);
 // written"); returns the exit status 1.
 int reportRefusals(const std::vector<std::string>& refusals, const std::string& outcome);
 
-// The faults of the set installed in a drive: an unfinished update, no NAVDATA.TXT, a file
-// that is not the one NAVDATA.TXT describes. Empty when the set is whole.
+// The faults of the set installed in a drive: an update running now or unfinished, no
+// NAVDATA.TXT, a file that is not the one NAVDATA.TXT describes. Empty when the set is whole.
 std::vector<std::string> faultsOfInstalledSet(const std::filesystem::path& drive);
 
 } // namespace navdata

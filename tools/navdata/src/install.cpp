@@ -9,9 +9,11 @@
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace navdata {
@@ -174,6 +176,30 @@ void applySteps(const fs::path& drive, const std::vector<Step>& steps) {
 }
 
 } // namespace
+
+std::optional<DriveLock> DriveLock::take(const fs::path& drive, int operation) {
+    const int fd = ::open(drive.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        throw std::runtime_error("cannot open drive B: " + drive.string() + ": " +
+                                 std::strerror(errno));
+    if (::flock(fd, operation | LOCK_NB) != 0) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    return DriveLock(fd);
+}
+
+std::optional<DriveLock> DriveLock::exclusive(const fs::path& drive) {
+    return take(drive, LOCK_EX);
+}
+
+std::optional<DriveLock> DriveLock::shared(const fs::path& drive) {
+    return take(drive, LOCK_SH);
+}
+
+DriveLock::~DriveLock() {
+    if (fd_ >= 0) ::close(fd_);
+}
 
 const std::vector<std::string>& setFileNames() {
     static const std::vector<std::string> names{"NAVAIDS.DAT", "AIRPORT1.DAT", "AIRPORTX.DAT",

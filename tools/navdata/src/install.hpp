@@ -24,6 +24,26 @@ namespace navdata {
 inline constexpr const char* stagingFolderName = "NAVDATA.NEW";
 inline constexpr const char* commitFileName = "COMMIT";
 
+// A lock on the drive's folder for as long as it is held: an update holds it alone, `check`
+// and `info` share it, so that neither takes the files of an install under way for an
+// interrupted one. The system lets go of it when the process ends, however it ends.
+class DriveLock {
+  public:
+    // Nothing when another process holds the drive against it.
+    static std::optional<DriveLock> exclusive(const std::filesystem::path& drive);
+    static std::optional<DriveLock> shared(const std::filesystem::path& drive);
+    DriveLock(DriveLock&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+    DriveLock(const DriveLock&) = delete;
+    DriveLock& operator=(const DriveLock&) = delete;
+    DriveLock& operator=(DriveLock&&) = delete;
+    ~DriveLock();
+
+  private:
+    explicit DriveLock(int fd) : fd_(fd) {}
+    static std::optional<DriveLock> take(const std::filesystem::path& drive, int operation);
+    int fd_;
+};
+
 // Every file a set may hold, NAVDATA.TXT last.
 const std::vector<std::string>& setFileNames();
 

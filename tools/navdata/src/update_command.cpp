@@ -35,6 +35,10 @@ int runUpdate(int argc, char** argv) {
     }
     const bool dryRun = arguments.flag("--dry-run");
     const std::filesystem::path drive = driveOf(arguments);
+    const auto lock = DriveLock::exclusive(drive);
+    if (!lock)
+        throw std::runtime_error("another update of drive B: (" + drive.string() +
+                                 ") is running; try again when it has ended");
     CurrentSourcePlaces places;
     if (auto nasr = arguments.value("--nasr")) places.nasr = *nasr;
     if (auto our = arguments.value("--ourairports")) places.ourAirports = *our;

@@ -184,6 +184,34 @@ TEST(Install, ADamagedOrForeignStagingFolderIsNotTouched) {
     EXPECT_EQ(contentOf(drive.path() / "NAVAIDS.DAT"), formerSet.at("NAVAIDS.DAT"));
 }
 
+TEST(Install, AnUpdateRunningNowIsNeitherDisturbedNorMistakenForAnInterruptedOne) {
+    testing::TempDir drive, work;
+    for (const auto& [name, bytes] : formerSet)
+        drive.write(name, bytes);
+    std::filesystem::create_directory(drive.path() / stagingFolderName);
+    drive.write(std::string(stagingFolderName) + "/NAVAIDS.DAT", newSet.at("NAVAIDS.DAT"));
+    {
+        const auto running = DriveLock::exclusive(drive.path()); // as an update holds it
+        ASSERT_TRUE(running);
+        EXPECT_FALSE(DriveLock::shared(drive.path()));
+        const ToolRun check = runTool(work, "check --drive " + drive.path().string());
+        EXPECT_EQ(check.status, 1);
+        EXPECT_NE(check.out.find("An update of drive B: is running now"), std::string::npos)
+            << check.out;
+        const ToolRun second = runTool(work, "update --drive " + drive.path().string());
+        EXPECT_EQ(second.status, 1);
+        EXPECT_NE(second.out.find("another update of drive B: (" + drive.path().string() +
+                                  ") is running"),
+                  std::string::npos)
+            << second.out;
+        EXPECT_TRUE(std::filesystem::exists(drive.path() / stagingFolderName / "NAVAIDS.DAT"));
+    }
+    // Once it has gone (here: without finishing), what it left is an interrupted update.
+    EXPECT_NE(runTool(work, "check --drive " + drive.path().string())
+                  .out.find("interrupted before it installed anything"),
+              std::string::npos);
+}
+
 TEST(Install, CheckFindsFilesChangedAfterTheInstall) {
     testing::TempDir drive, work;
     for (const auto& [name, bytes] : newSet)
