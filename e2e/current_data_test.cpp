@@ -2,6 +2,7 @@
 // from the fixture folders of the current sources, and that installation's planner then plans
 // with the new data. Drive B: is found from the program's place, so the installation is a
 // prefix with copies of the built programs in bin/ and the supplied data in share/corvella.
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -44,12 +45,21 @@ TEST(CurrentData, TheProgressOfAnUpdateShowsOnATerminalOnly) {
     auto status = session.waitForExit();
     ASSERT_TRUE(status && status->exited) << session.output();
     EXPECT_EQ(status->code, 0) << session.output();
-    // Each file read, with the bytes read of all its bytes.
+    // Each file read, with the bytes read of all its bytes, on one line that a carriage
+    // return redraws: the start of a long path gives way.
+    std::vector<std::string> counters;
+    for (std::size_t at = session.output().find("\rreading "); at != std::string::npos;
+         at = session.output().find("\rreading ", at + 1))
+        counters.push_back(session.output().substr(
+            at + 1, session.output().find_first_of("\r\n", at + 1) - at - 1));
+    for (const std::string& counter : counters)
+        EXPECT_LE(counter.size(), 79u) << counter;
     for (const char* file : {"nasr/NAV_BASE.csv", "nasr/APT_BASE.csv", "ourairports/airports.csv",
                              "ourairports/navaids.csv", "ourairports/runways.csv",
                              "ourairports/airport-frequencies.csv"})
-        EXPECT_NE(session.output().find("\rreading " + fixtures + file + ": "), std::string::npos)
-            << file;
+        EXPECT_TRUE(std::any_of(counters.begin(), counters.end(), [&](const std::string& c) {
+            return c.find(std::string(file) + ": ") != std::string::npos;
+        })) << file;
     EXPECT_NE(session.output().find("NAV_BASE.csv: 0.0 of 0.0 MB (100%)"), std::string::npos)
         << session.output();
 

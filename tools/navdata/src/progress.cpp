@@ -9,6 +9,9 @@ namespace navdata {
 namespace {
 
 constexpr std::size_t steps = 100;
+// The counter stays within one line of an 80-column terminal, so that the carriage return
+// that redraws it reaches its start.
+constexpr std::size_t widest = 79;
 
 std::string megabytes(std::size_t bytes) {
     char text[32];
@@ -45,9 +48,12 @@ void Progress::finish() {
 
 void Progress::draw(std::size_t done) {
     if (!shown_) return;
-    const std::string line = "reading " + label_ + ": " + megabytes(done) + " of " +
-                             megabytes(total_) + " MB (" +
-                             std::to_string(total_ == 0 ? 100 : done * 100 / total_) + "%)";
+    const std::string count = ": " + megabytes(done) + " of " + megabytes(total_) + " MB (" +
+                              std::to_string(total_ == 0 ? 100 : done * 100 / total_) + "%)";
+    std::string label = label_;
+    const std::size_t room = widest - count.size() - std::string("reading ").size();
+    if (label.size() > room) label = "..." + label.substr(label.size() - (room - 3));
+    const std::string line = "reading " + label + count;
     out_ << '\r' << line;
     if (line.size() < drawnWidth_) out_ << std::string(drawnWidth_ - line.size(), ' ');
     out_ << std::flush;
