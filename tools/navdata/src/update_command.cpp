@@ -64,10 +64,11 @@ int runUpdate(int argc, char** argv) {
                                      sources.description, formats::todayUtc());
     if (!set.refusals.empty()) return reportRefusals(set.refusals, "nothing installed");
 
-    if (findUnfinishedUpdate(drive)) {
+    // An update left unfinished, its COMMIT readable or not.
+    if (std::filesystem::is_directory(drive / stagingFolderName)) {
         if (dryRun) {
-            std::cout << "Drive B: holds an unfinished update; the update removes it before it "
-                         "installs the new set.\n";
+            std::cout << "Drive B: holds an unfinished update; the update completes or removes "
+                         "it before it installs the new set.\n";
         } else {
             try {
                 std::cout << *finishUnfinishedUpdate(drive) << '\n';

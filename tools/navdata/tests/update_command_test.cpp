@@ -255,6 +255,21 @@ TEST(UpdateCommand, TheNextUpdateCompletesAnInterruptedOneBeforeItInstalls) {
     EXPECT_EQ(run(work, "check --drive " + drive.file("")).status, 0);
 }
 
+TEST(UpdateCommand, AnUnfinishedUpdateThatCannotBeCompletedGivesWayToTheNewSet) {
+    TempDir work, drive;
+    copySuppliedSet(drive.path());
+    fs::create_directory(drive.path() / stagingFolderName);
+    drive.write(std::string(stagingFolderName) + "/NAVAIDS.DAT", "damaged");
+    drive.write(std::string(stagingFolderName) + "/COMMIT", "not a list of steps\n");
+    EXPECT_EQ(run(work, "update --drive " + drive.file("")).status, 1);
+    const ToolRun update = run(work, "update" + sources + model + " --drive " + drive.file(""));
+    ASSERT_EQ(update.status, 0) << update.err;
+    EXPECT_EQ(update.out.find("The unfinished update cannot be completed (cannot read "), 0u)
+        << update.out;
+    EXPECT_FALSE(fs::exists(drive.path() / stagingFolderName));
+    EXPECT_EQ(run(work, "check --drive " + drive.file("")).status, 0);
+}
+
 TEST(UpdateCommand, DriveBIsTheShareOfTheToolsOwnInstallation) {
     TempDir work, prefix;
     fs::create_directories(prefix.path() / "bin");
