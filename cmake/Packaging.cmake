@@ -30,7 +30,7 @@ if(DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 else()
   string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", libncursesw6, libtinfo6, libc6, libstdc++6, \
-libgcc-s1, libcairo2, libfontconfig1")
+libgcc-s1, libcairo2, libfontconfig1, libzip4, zlib1g")
 endif()
 
 # /usr/share/doc/corvella and the compressed manual pages, added to the staged files.

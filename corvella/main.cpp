@@ -5,7 +5,9 @@
 #include "corvella/shell/command_line.h"
 #include "corvella/shell/run_planner.h"
 #include "corvella/shell/sample_files.h"
+#include "pc/install_place.h"
 #include "pc/runtime.h"
+#include "version/version_option.h"
 
 int main(int argc, char** argv) {
     using corvella::CommandLineAction;
@@ -17,6 +19,9 @@ int main(int argc, char** argv) {
         return 2;
     case CommandLineAction::showHelp:
         std::cout << corvella::helpText;
+        return 0;
+    case CommandLineAction::showVersion:
+        std::cout << suite::versionText("corvella", pc::suppliedDataFolder(), formats::todayUtc());
         return 0;
     case CommandLineAction::copySample: {
         std::error_code error;

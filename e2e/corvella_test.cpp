@@ -79,7 +79,7 @@ TEST(CorvellaEndToEnd, AnUnknownArgumentGetsTheUsageAndStatus2) {
     EXPECT_TRUE(run.status.exited);
     EXPECT_EQ(run.status.code, 2);
     EXPECT_EQ(run.standardError,
-              "corvella: unknown argument --smaple\nusage: corvella [--sample | --help]\n");
+              "corvella: unknown argument --smaple\nusage: corvella [--sample | --version | --help]\n");
     EXPECT_EQ(run.standardOutput, "");
     EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
 }

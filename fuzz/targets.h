@@ -26,6 +26,9 @@ int printOut(const std::uint8_t* data, std::size_t size);
 int nameSearch(const std::uint8_t* data, std::size_t size);
 int userFileAppend(const std::uint8_t* data, std::size_t size);
 int routeFile(const std::uint8_t* data, std::size_t size);
+int nasrNavaids(const std::uint8_t* data, std::size_t size);
+int airportDetails(const std::uint8_t* data, std::size_t size);
+int navdataInfo(const std::uint8_t* data, std::size_t size);
 
 struct Target {
     const char* name; // also the name of its corpus folder
@@ -48,6 +51,9 @@ inline constexpr Target targets[] = {
     {"name_search", nameSearch},
     {"user_file_append", userFileAppend},
     {"route_file", routeFile},
+    {"nasr_navaids", nasrNavaids},
+    {"airport_details", airportDetails},
+    {"navdata_info", navdataInfo},
 };
 
 } // namespace fuzz

@@ -374,6 +374,12 @@ std::uintmax_t Disk::bytesFree() const {
 bool RecordFile::open(const fs::path& path) {
     close();
     fd_ = openRegularFile(path, length_);
+    struct stat info {};
+    if (fd_ >= 0 && ::fstat(fd_, &info) == 0)
+        identity_ = {static_cast<std::uintmax_t>(info.st_dev),
+                     static_cast<std::uintmax_t>(info.st_ino), length_,
+                     static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL +
+                         info.st_mtim.tv_nsec};
     return fd_ >= 0;
 }
 
@@ -381,6 +387,7 @@ void RecordFile::close() {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
     length_ = 0;
+    identity_ = {};
 }
 
 std::optional<std::string> RecordFile::read(long long number, int recordLength) const {

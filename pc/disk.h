@@ -109,6 +109,14 @@ std::error_code removeEntry(const std::filesystem::path& path);
 // The readers below open only regular files, and never wait in the opening: a named pipe, a
 // device or a folder is a file they cannot open.
 
+// Which file is open: a file replaced under the same name (a data update renames the new one
+// over it) is another file, as is one rewritten in place.
+struct FileIdentity {
+    std::uintmax_t device = 0, inode = 0, size = 0;
+    long long modifiedNs = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
 // Fixed-length records read by number (the first record is number 1).
 class RecordFile {
   public:
@@ -121,12 +129,14 @@ class RecordFile {
     void close();
     bool isOpen() const { return fd_ >= 0; }
     std::uintmax_t length() const { return length_; }
+    const FileIdentity& identity() const { return identity_; }
     // The record, or nothing when it lies outside the file (a partial record counts as absent).
     std::optional<std::string> read(long long number, int recordLength) const;
 
   private:
     int fd_ = -1;
     std::uintmax_t length_ = 0;
+    FileIdentity identity_;
 };
 
 // A text file read line by line: a line ends at CR LF or at a lone LF, a Ctrl-Z ends the data,

@@ -31,10 +31,6 @@ int runGuarded(Machine& machine, const Program& program);
 // The report of a failure: its description, then "Hit any key to return to system" and a key.
 void showFailureReport(Console& console, std::string_view what);
 
-// The folder of the data supplied with the installation this program belongs to, its drive
-// B:: PREFIX/bin/NAME has PREFIX/share/corvella (the build tree is laid out the same way).
-std::filesystem::path suppliedDataFolder();
-
 // Runs a program on the real terminal: checks that there is one (else one line on standard
 // error and status 2), finds the current directory and drive B:, and leaves the terminal as
 // it was found on every way out.

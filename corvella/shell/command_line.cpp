@@ -8,6 +8,7 @@ CommandLine parseCommandLine(std::span<const char* const> arguments) {
         CommandLineAction action = CommandLineAction::refuse;
         if (argument == "--sample") action = CommandLineAction::copySample;
         if (argument == "--help" || argument == "-h") action = CommandLineAction::showHelp;
+        if (argument == "--version") action = CommandLineAction::showVersion;
         if (action == CommandLineAction::refuse)
             return {action, "unknown argument " + std::string(argument)};
         if (line.action != CommandLineAction::plan)

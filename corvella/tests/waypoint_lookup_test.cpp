@@ -193,6 +193,23 @@ TEST_F(LookupTest, NavaidsStayOpenUntilClosed) {
     EXPECT_EQ(pc.backend.bells, 1);
 }
 
+// An update of the data while the program runs renames a new file over NAVAIDS.DAT; once the
+// airplane file list has closed it, the lookup reads the new file with its own directory.
+TEST_F(LookupTest, ANavaidFileReplacedWhileTheProgramRunsIsReadWithItsOwnDirectory) {
+    EXPECT_EQ(find("NAV ", 2)->latText, "43.000");
+    lookup.closeNavaids();
+    std::vector<std::string> records;
+    for (char last = 'A'; last <= 'H'; ++last)
+        records.push_back(navaid(std::string("AB") + last, "41000", "073000", " 14", "12.5"));
+    records.push_back(navaid("NAV", "43300", "075300", " 12", "11.2"));
+    pc.writeFile(pc.here() / "NAVAIDS.NEW", testing::navaidFile(records));
+    std::filesystem::rename(pc.here() / "NAVAIDS.NEW", pc.here() / "NAVAIDS.DAT");
+    const auto nav = find("NAV ", 2);
+    EXPECT_EQ(nav->latText, "43.300");
+    EXPECT_EQ(nav->freqText, "11.2");
+    EXPECT_EQ(find("ABH ", 2)->latText, "41.000");
+}
+
 TEST_F(LookupTest, Airport1StaysOpenAndAirportXIsReadAnewAtEverySearch) {
     flags.navaidsToggle = "OFF";
     EXPECT_TRUE(find("XYZ ", 2));

@@ -67,7 +67,13 @@ bool WaypointLookup::openNavaids(pc::Console& console, const pc::Disk& disk) {
         showCaution(console, 18, navaidFileName);
         return false;
     }
-    if (!navaidStart_) navaidStart_ = readBucketStart(*navaids_, formats::navaidLayout);
+    // Kept across closing and reopening, unless the reopened file is another one: an update
+    // of the navigation data while the program runs replaces it, and the former directory
+    // would send the scan to the wrong records.
+    if (!navaidStart_ || navaids_->identity() != navaidsIndexed_) {
+        navaidStart_ = readBucketStart(*navaids_, formats::navaidLayout);
+        navaidsIndexed_ = navaids_->identity();
+    }
     return true;
 }
 

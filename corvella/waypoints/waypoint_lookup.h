@@ -44,6 +44,7 @@ class WaypointLookup {
 
     std::unique_ptr<pc::RecordFile> navaids_;
     std::optional<BucketStart> navaidStart_;
+    pc::FileIdentity navaidsIndexed_; // the file navaidStart_ was built from
     std::unique_ptr<pc::RecordFile> airportFile_;
     AirportFile openAirport_ = AirportFile::airport1;
     BucketStart airportStart_{};

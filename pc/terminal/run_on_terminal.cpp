@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "pc/failure.h"
+#include "pc/install_place.h"
 #include "pc/lpt1.h"
 #include "pc/runtime.h"
 #include "pc/terminal/terminal_backend.h"
@@ -13,21 +14,12 @@ namespace pc {
 
 namespace {
 
-std::filesystem::path ownExecutable() {
-    std::error_code error;
-    return std::filesystem::read_symlink("/proc/self/exe", error);
-}
-
 std::string programName() {
     std::string name = ownExecutable().filename().string();
     return name.empty() ? "program" : name;
 }
 
 } // namespace
-
-std::filesystem::path suppliedDataFolder() {
-    return (ownExecutable().parent_path().parent_path() / "share" / "corvella").lexically_normal();
-}
 
 int runOnTerminal(std::uint8_t cursorLeftCode, const Program& program) {
     if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {

@@ -1,11 +1,12 @@
 #include "import.hpp"
 
+#include "facility_collector.hpp"
 #include "fields.hpp"
+#include "import_rules.hpp"
 #include "text_fold.hpp"
 #include "us_region.hpp"
 
 #include <algorithm>
-#include <cstdio>
 #include <map>
 #include <set>
 #include <tuple>
@@ -14,35 +15,7 @@ namespace navdata {
 
 namespace {
 
-// A candidate for the table with what the duplicate rule needs.
-struct Candidate {
-    Facility facility;
-    int kindRank = 0; // lower wins among facilities stored under one identifier
-    size_t sourceOrder = 0;
-};
-
-std::string degreesText(double value) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.8f", value);
-    return buffer;
-}
-
 constexpr double nearbyNm = 30;
-constexpr double sameAirportNm = 10;
-
-bool inHoldableQuadrant(double lat, double lon) {
-    return lat >= 0 && lat <= 90 && lon <= 0 && lon >= -180;
-}
-
-bool isKIdent(const std::string& ident) {
-    return ident.size() == 4 && ident[0] == 'K' &&
-           std::all_of(ident.begin(), ident.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
-}
-
-std::string stateOf(const OurAirport& a) {
-    if (a.region.rfind("US-", 0) == 0) return a.region.substr(3);
-    return a.country; // PR, VI
-}
 
 // "ALBANY VORTAC" -> kind VORTAC, name ALBANY
 void splitKind(int rowCode, const std::string& fullName, std::string& kind, std::string& name) {
@@ -69,15 +42,11 @@ std::string withoutTag(const std::string& name, bool& closed) {
     return rest == std::string::npos ? "" : name.substr(rest);
 }
 
-bool isOpenLandType(const std::string& type) {
-    return type == "small_airport" || type == "medium_airport" || type == "large_airport";
-}
-
 class Importer {
   public:
     Importer(const ImportSources& sources, const MagneticModel& model, double date,
              std::ostream& report)
-        : sources_(sources), model_(model), date_(date), report_(report),
+        : sources_(sources), model_(model), date_(date), collector_(report),
           countries_(referencePoints(sources)), usAirports_(ourAirportPoints(sources)) {
         for (size_t i = 0; i < sources.ourAirports.size(); ++i) {
             const OurAirport& a = sources.ourAirports[i];
@@ -90,15 +59,7 @@ class Importer {
     std::vector<Facility> run() {
         addNavaids();
         addAirports();
-        std::vector<Facility> table = keepOnePerIdentifier();
-        std::map<DataSet, int> counts;
-        for (const Facility& f : table)
-            ++counts[f.set];
-        for (auto& [set, count] : counts)
-            report_ << "import: " << dataSetName(set) << ": " << count << " facilities\n";
-        for (auto& [reason, count] : leftOut_)
-            report_ << "import: left out " << count << ": " << reason << '\n';
-        return table;
+        return collector_.finish();
     }
 
   private:
@@ -150,31 +111,10 @@ class Importer {
     }
 
     std::string variationAt(double lat, double lon) const {
-        return std::to_string(variationWestPositive(model_.declination(lat, lon, 0, date_)));
+        return variationText(model_, date_, lat, lon);
     }
 
-    void leaveOut(const std::string& reason) { ++leftOut_[reason]; }
-
-    // Keeps a candidate only when every field of its record can be written.
-    void offer(Candidate c) {
-        try {
-            const Facility& f = c.facility;
-            if (f.set == DataSet::navaids) {
-                navaidIdentField(f.ident);
-                frequencyField(f.kind, f.freq);
-            } else {
-                airportIdentField(f.ident);
-                elevationField(parseInteger(f.elev, "elevation"));
-            }
-        } catch (const Refusal& refusal) {
-            report_ << "import: left out " << dataSetName(c.facility.set) << " " << c.facility.ident
-                    << ": " << refusal.what() << '\n';
-            leaveOut("a field the record cannot hold");
-            return;
-        }
-        c.sourceOrder = candidates_.size();
-        candidates_.push_back(std::move(c));
-    }
+    void leaveOut(const std::string& reason) { collector_.leaveOut(reason); }
 
     void addNavaids() {
         for (const NavSourceRecord& n : sources_.navaids) {
@@ -186,8 +126,7 @@ class Importer {
                 leaveOut("navaids outside the United States");
                 continue;
             }
-            Candidate c;
-            Facility& f = c.facility;
+            Facility f;
             f.set = DataSet::navaids;
             f.ident = n.ident;
             splitKind(n.rowCode, foldToAscii(n.name), f.kind, f.name);
@@ -204,8 +143,8 @@ class Importer {
                 f.freq = n.frequency;
             }
             placeNearby(f, n.lat, n.lon);
-            c.kindRank = isVhfKind(f.kind) ? 0 : 1;
-            offer(std::move(c));
+            const int rank = navaidKindRank(f);
+            collector_.offer(std::move(f), rank);
         }
     }
 
@@ -225,7 +164,7 @@ class Importer {
             // and a field abroad): the row describes the same airport only if it lies close.
             if (listed &&
                 (!parsePosition(*listed, lat, lon) ||
-                 (a.hasPosition && roughDistanceNm(lat, lon, a.lat, a.lon) > sameAirportNm))) {
+                 (a.hasPosition && roughDistanceNm(lat, lon, a.lat, a.lon) > sameFacilityNm))) {
                 listed = nullptr;
                 lat = a.lat;
                 lon = a.lon;
@@ -248,8 +187,7 @@ class Importer {
                 leaveOut("airports outside the United States");
                 continue;
             }
-            Candidate c;
-            Facility& f = c.facility;
+            Facility f;
             f.ident = a.ident;
             f.kind = a.rowCode == 16 ? "SEAPLANE" : a.rowCode == 17 ? "HELIPORT" : "AIRPORT";
             const bool openLand =
@@ -267,8 +205,8 @@ class Importer {
             } else {
                 placeNearby(f, lat, lon);
             }
-            c.kindRank = (isKIdent(f.ident) ? 0 : 2) + (f.kind == "AIRPORT" ? 0 : 1);
-            offer(std::move(c));
+            const int rank = airportKindRank(f);
+            collector_.offer(std::move(f), rank);
         }
         for (const OurAirport& a : sources_.ourAirports) {
             if (!countryIsUs(a.country) || matched.count(&a)) continue;
@@ -282,8 +220,7 @@ class Importer {
                     "OurAirports entries that are closed, of another type or outside the quadrant");
                 continue;
             }
-            Candidate c;
-            Facility& f = c.facility;
+            Facility f;
             f.ident = !a.gpsCode.empty() ? a.gpsCode : !a.localCode.empty() ? a.localCode : a.ident;
             f.kind = kind;
             f.set = f.kind == "AIRPORT" ? DataSet::airport1 : DataSet::airportX;
@@ -294,59 +231,18 @@ class Importer {
             f.name = foldToAscii(a.name);
             f.place = foldToAscii(a.municipality);
             f.state = stateOf(a);
-            c.kindRank = (isKIdent(f.ident) ? 0 : 2) + (f.kind == "AIRPORT" ? 0 : 1);
-            offer(std::move(c));
+            const int rank = airportKindRank(f);
+            collector_.offer(std::move(f), rank);
         }
-    }
-
-    static std::string storedIdent(const Facility& f) {
-        return f.set == DataSet::navaids ? navaidIdentField(f.ident) : airportIdentField(f.ident);
-    }
-
-    // Inside one file an identifier field is held once: the lowest kind rank wins (a VOR before
-    // an NDB; a published K identifier before a local one stored the same, a land airport before
-    // a heliport or seaplane base), then the earlier in the sources.
-    std::vector<Facility> keepOnePerIdentifier() {
-        std::vector<Candidate*> order;
-        for (Candidate& c : candidates_)
-            order.push_back(&c);
-        std::sort(order.begin(), order.end(), [](const Candidate* a, const Candidate* b) {
-            const auto ka =
-                std::tuple(a->facility.set, storedIdent(a->facility), a->kindRank, a->sourceOrder);
-            const auto kb =
-                std::tuple(b->facility.set, storedIdent(b->facility), b->kindRank, b->sourceOrder);
-            return ka < kb;
-        });
-        std::vector<Facility> kept;
-        const Candidate* previous = nullptr;
-        for (const Candidate* c : order) {
-            if (previous && previous->facility.set == c->facility.set &&
-                storedIdent(previous->facility) == storedIdent(c->facility)) {
-                report_ << "import: duplicate in " << dataSetFile(c->facility.set) << ": kept "
-                        << describe(previous->facility) << ", left out " << describe(c->facility)
-                        << '\n';
-                leaveOut("duplicate identifiers inside one file");
-                continue;
-            }
-            kept.push_back(c->facility);
-            previous = c;
-        }
-        return kept;
-    }
-
-    static std::string describe(const Facility& f) {
-        return f.ident + " " + f.kind + " " + f.name + " (" + f.lat + " " + f.lon + ")";
     }
 
     const ImportSources& sources_;
     const MagneticModel& model_;
     double date_;
-    std::ostream& report_;
+    FacilityCollector collector_;
     NearestPoint countries_;
     NearestPoint usAirports_;
     std::multimap<std::string, size_t> ourAirportByIdent_;
-    std::vector<Candidate> candidates_;
-    std::map<std::string, int> leftOut_;
 };
 
 } // namespace

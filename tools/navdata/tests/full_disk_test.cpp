@@ -124,3 +124,37 @@ TEST(ImportTableOnAFullDisk, FailsAndLeavesTheFormerTable) {
 
 } // namespace
 } // namespace navdata
+
+namespace navdata {
+namespace {
+
+// `update` on a full disk: the new set does not fit, the install stops before COMMIT, and the
+// drive keeps its former set whole, without a staging folder.
+TEST(UpdateOnAFullDisk, FailsAndLeavesTheFormerSetWhole) {
+    if (auto refusal = pc::testing::fullDiskRefusal()) GTEST_SKIP() << *refusal;
+    const std::string fixtures = NAVDATA_SOURCE_DIR "/tests/fixtures/";
+    for (std::size_t blocksLeft : {0u, 3u}) {
+        SCOPED_TRACE(std::to_string(blocksLeft) + " blocks left");
+        testing::TempDir work, drive;
+        const auto former = formerOutputs();
+        for (const auto& [name, bytes] : former)
+            drive.write(name, bytes);
+        pc::testing::onFullDisk(drive.path(), blocksLeft, [&] {
+            const std::string command =
+                std::string(NAVDATA_TOOL) + " update --nasr " + fixtures + "nasr --ourairports " +
+                fixtures + "ourairports --wmm " NAVDATA_SOURCE_DIR "/data/WMM2025.COF --drive " +
+                drive.path().string() + " >" + work.file("out") + " 2>" + work.file("err");
+            const int status = std::system(command.c_str());
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+            const std::string message = contentOf(work.file("err")).value_or("");
+            EXPECT_NE(message.find(": No space left on device\n"), std::string::npos) << message;
+            EXPECT_EQ(message.find("unfinished"), std::string::npos) << message;
+            for (const auto& [name, bytes] : former)
+                EXPECT_EQ(contentOf(drive.path() / name), bytes) << name;
+            EXPECT_EQ(namesIn(drive.path()), outputNames);
+        });
+    }
+}
+
+} // namespace
+} // namespace navdata

@@ -1,6 +1,8 @@
 // The files the build supplies on drive B:, read back record by record as their readers do.
+#include "command_support.hpp"
 #include "decoded_file.hpp"
 #include "fields.hpp"
+#include "formats/navdata_info.h"
 #include "source_table.hpp"
 
 #include <gtest/gtest.h>
@@ -143,6 +145,37 @@ TEST(SuppliedData, NameFilesFindACityAndHoldEveryFacility) {
     EXPECT_NE(readWholeFile(share + "EAST").find("\r\nALB   VORTAC   ALBANY"), std::string::npos);
     EXPECT_NE(readWholeFile(share + "WEST").find("\r\nPANC  AIRPORT"), std::string::npos);
     EXPECT_NE(readWholeFile(share + "MID").find("\r\nLQ    NDB      LICOL"), std::string::npos);
+}
+
+} // namespace
+} // namespace navdata
+
+namespace navdata {
+namespace {
+
+// NAVDATA.TXT of the supplied data: marked as the old data of the suite, with the commands that
+// replace them, and describing the files as they are.
+TEST(SuppliedData, NavdataTxtMarksTheOldDataAndDescribesTheFiles) {
+    const auto info = formats::readNavdataInfo(NAVDATA_SHARE_DIR);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->dataCycle, "2013.10");
+    EXPECT_NE(info->supplied.find("2013.10"), std::string::npos) << info->supplied;
+    EXPECT_EQ(info->magneticModel, "WMM2025 for 2027.0");
+    const std::vector<std::string> commands = {
+        "corvella-navdata update --nasr NASR-FOLDER --ourairports OURAIRPORTS-FOLDER --dry-run",
+        "corvella-navdata update --nasr NASR-FOLDER --ourairports OURAIRPORTS-FOLDER",
+        "corvella-navdata info"};
+    ASSERT_GE(info->notes.size(), commands.size());
+    EXPECT_EQ(std::vector<std::string>(info->notes.end() - 3, info->notes.end()), commands);
+    std::vector<std::string> names;
+    for (const formats::NavdataFile& file : info->files)
+        names.push_back(file.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"NAVAIDS.DAT", "AIRPORT1.DAT", "AIRPORTX.DAT",
+                                               "WEST", "MID", "EAST", "US"}));
+    EXPECT_EQ(info->files[0].count, navaids().recordCount);
+    EXPECT_EQ(info->files[0].unit, "navaids");
+    EXPECT_TRUE(faultsOfInstalledSet(NAVDATA_SHARE_DIR).empty());
+    EXPECT_TRUE(formats::dataAge(*info, formats::todayUtc()).olderThanAYear);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "print_jobs.h"
 #include "print_model.h"
 #include "text_output.h"
+#include "version/version_option.h"
 
 #include <cerrno>
 #include <cstring>
@@ -121,6 +122,7 @@ int fail(const std::string& message) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (auto status = suite::answerVersionOption(argc, argv, "corvella-print")) return *status;
     if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
         std::cout << usage;
         return 0;
