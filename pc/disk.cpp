@@ -82,6 +82,12 @@ int openRegularFile(const fs::path& path, std::uintmax_t& length) {
 
 } // namespace
 
+fs::path suppliedDataFolder() {
+    std::error_code error;
+    fs::path executable = fs::read_symlink("/proc/self/exe", error);
+    return (executable.parent_path().parent_path() / "share" / "corvella").lexically_normal();
+}
+
 std::optional<std::string> dosName(std::string_view name) {
     auto parts = splitName(name);
     if (!parts) return std::nullopt;

@@ -18,6 +18,11 @@ namespace pc {
 
 enum class Drive { current, b };
 
+// Drive B: of the running program: the supplied data of the installation it belongs to, found
+// from its own executable (PREFIX/bin/NAME looks in PREFIX/share/corvella). The build tree is
+// laid out the same way.
+std::filesystem::path suppliedDataFolder();
+
 // The name as the PC stores it (8.3 cut, case kept), or nothing for a refused name.
 std::optional<std::string> dosName(std::string_view name);
 

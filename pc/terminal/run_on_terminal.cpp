@@ -23,12 +23,6 @@ std::string programName() {
     return name.empty() ? "program" : name;
 }
 
-// Drive B: is the supplied data of the installation the program belongs to: PREFIX/bin/NAME
-// looks in PREFIX/share/corvella. The build tree is laid out the same way.
-std::filesystem::path driveBFolder() {
-    return (ownExecutable().parent_path().parent_path() / "share" / "corvella").lexically_normal();
-}
-
 } // namespace
 
 int runOnTerminal(std::uint8_t cursorLeftCode, const Program& program) {
@@ -53,7 +47,7 @@ int runOnTerminal(std::uint8_t cursorLeftCode, const Program& program) {
     Lpt1Port port(current / "LPT1");
     Printer printer(port);
     Console console(*terminal, cursorLeftCode);
-    Disk disk(current, driveBFolder());
+    Disk disk(current, suppliedDataFolder());
     Machine machine{console, printer, disk};
     int status;
     try {
