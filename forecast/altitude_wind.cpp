@@ -8,10 +8,6 @@ namespace {
 
 constexpr float degreesPerRadian = 57.29578f;
 
-Wind windOf(const LevelWind& level) {
-    return {level.lightAndVariable, level.direction, level.speed, level.temperature};
-}
-
 // The temperature at the altitude from the two levels around it that give one.
 std::optional<float> temperatureAt(const std::vector<LevelWind>& levels, float altitude) {
     const LevelWind* below = nullptr;
@@ -28,6 +24,10 @@ std::optional<float> temperatureAt(const std::vector<LevelWind>& levels, float a
 }
 
 } // namespace
+
+Wind windOf(const LevelWind& level) {
+    return {level.lightAndVariable, level.direction, level.speed, level.temperature};
+}
 
 Wind combineWinds(const std::vector<WeightedWind>& winds) {
     float east = 0, north = 0, total = 0;

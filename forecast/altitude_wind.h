@@ -19,6 +19,8 @@ struct Wind {
     std::optional<float> temperature;
 };
 
+Wind windOf(const LevelWind& level);
+
 // Where the altitude lies among the station's levels.
 enum class LevelReach { atLevel, between, belowLowest, aboveHighest };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <optional>
+#include <unordered_map>
 
 namespace forecast {
 
@@ -14,8 +15,9 @@ struct Word {
     std::string_view text;
 };
 
-std::vector<Word> wordsOf(std::string_view line) {
-    std::vector<Word> words;
+// The words of the line into `words`, which keeps its storage from line to line.
+void wordsOf(std::string_view line, std::vector<Word>& words) {
+    words.clear();
     std::size_t i = 0;
     while (i < line.size()) {
         if (line[i] == ' ') {
@@ -27,7 +29,19 @@ std::vector<Word> wordsOf(std::string_view line) {
             ++i;
         words.push_back({from + 1, i, line.substr(from, i - from)});
     }
+}
+
+std::vector<Word> wordsOf(std::string_view line) {
+    std::vector<Word> words;
+    wordsOf(line, words);
     return words;
+}
+
+// A line whose first word is FT.
+bool isFtLine(std::string_view line) {
+    std::size_t first = line.find_first_not_of(' ');
+    return first != std::string_view::npos && line.substr(first, 2) == "FT" &&
+           (first + 2 == line.size() || line[first + 2] == ' ');
 }
 
 // The lines of the text, each without its CR LF or LF.
@@ -85,21 +99,6 @@ std::optional<std::pair<ClockTime, ClockTime>> windowOf(std::string_view text) {
     return std::pair{*from, *to};
 }
 
-std::string quoted(std::string_view text) {
-    std::string out = "\"";
-    for (unsigned char c : text) {
-        if (c >= 32 && c < 127) {
-            out += static_cast<char>(c);
-        } else {
-            static const char hex[] = "0123456789ABCDEF";
-            out += "\\x";
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
-    return out + "\"";
-}
-
 std::string lineText(int line) {
     return "line " + std::to_string(line) + ": ";
 }
@@ -135,8 +134,7 @@ class Reader {
     ProductReading read() {
         std::size_t ft = lines_.size();
         for (std::size_t i = 0; i < lines_.size(); ++i) {
-            auto words = wordsOf(lines_[i]);
-            if (!words.empty() && words[0].text == "FT") {
+            if (isFtLine(lines_[i])) {
                 if (ft != lines_.size())
                     return refuse("a second FT line at line " + std::to_string(i + 1) +
                                   " (the first is at line " + std::to_string(ft + 1) +
@@ -247,7 +245,8 @@ class Reader {
     }
 
     bool readStationLine(int lineNumber, std::string_view line) {
-        auto words = wordsOf(line);
+        std::vector<Word>& words = lineWords_;
+        wordsOf(line, words);
         if (words.empty()) return true;
         if (line.find('\t') != std::string_view::npos)
             return fail(lineText(lineNumber) +
@@ -257,9 +256,10 @@ class Reader {
             return true;
         }
         std::string ident(words[0].text);
-        if (const StationForecast* earlier = product_.station(ident))
+        auto [earlier, first] = stationLines_.emplace(ident, lineNumber);
+        if (!first)
             return fail(lineText(lineNumber) + "the station " + ident + " again (first at line " +
-                        std::to_string(earlier->line) + ")");
+                        std::to_string(earlier->second) + ")");
         StationForecast station{ident, lineNumber, {}};
         for (std::size_t w = 1; w < words.size(); ++w) {
             const Word& group = words[w];
@@ -285,6 +285,8 @@ class Reader {
 
     std::vector<std::string_view> lines_;
     std::vector<std::size_t> levelEnds_;
+    std::vector<Word> lineWords_;
+    std::unordered_map<std::string, int> stationLines_;
     Product product_;
     std::string refusal_;
 };
@@ -321,6 +323,21 @@ std::optional<LevelWind> decodeGroup(std::string_view group, float level, float 
     if (tens < 1 || tens > 36) return std::nullopt;
     return LevelWind{level, false, static_cast<float>(tens * 10), static_cast<float>(knots),
                      temperature};
+}
+
+std::string quoted(std::string_view text) {
+    std::string out = "\"";
+    for (unsigned char c : text) {
+        if (c >= 32 && c < 127) {
+            out += static_cast<char>(c);
+        } else {
+            static const char hex[] = "0123456789ABCDEF";
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out + "\"";
 }
 
 ProductReading readProduct(std::string_view text) {

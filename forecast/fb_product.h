@@ -93,4 +93,8 @@ ProductReading readProduct(std::string_view text);
 // temperature's sign is left out: DDffTT.
 std::optional<LevelWind> decodeGroup(std::string_view group, float level, float negativeAbove);
 
+// Text from the file in double quotes, every byte outside printable ASCII as \xNN: how
+// messages and listings show it, so that no byte of a file reaches a terminal as a control.
+std::string quoted(std::string_view text);
+
 } // namespace forecast

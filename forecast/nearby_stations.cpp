@@ -63,7 +63,8 @@ windForWaypoint(std::string_view ident, std::optional<GeoPosition> position, con
     // The route holds identifiers blank-filled to four characters.
     ident = ident.substr(0, ident.find_last_not_of(' ') + 1);
     if (const StationForecast* own = product.station(ident))
-        if (auto wind = windAt(*own, altitude)) return PointWind{wind->wind, {{own->ident, 0, 1}}};
+        if (auto wind = windAt(*own, altitude))
+            return PointWind{wind->wind, {{own->ident, 0, 1}}, true};
     if (!position) return std::nullopt;
     return windNear(*position, stations, altitude);
 }

@@ -43,6 +43,7 @@ struct StationShare {
 struct PointWind {
     Wind wind;
     std::vector<StationShare> stations;
+    bool ownStation = false; // the station of the waypoint's identifier, at distance 0
 };
 
 // The combined wind of the nearby stations at the altitude, or nothing when no station with a

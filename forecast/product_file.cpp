@@ -21,10 +21,10 @@ ProductLoad loadProduct(const std::filesystem::path& file, UtcMinutes now, bool 
     std::ifstream in(file, std::ios::binary);
     if (!in) return refused(file, std::string("cannot be read: ") + std::strerror(errno));
     std::string text;
-    text.resize(largestProductFile + 1);
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    char chunk[16384];
+    while (text.size() <= largestProductFile && in.read(chunk, sizeof chunk).gcount() > 0)
+        text.append(chunk, static_cast<std::size_t>(in.gcount()));
     if (in.bad()) return refused(file, std::string("cannot be read: ") + std::strerror(errno));
-    text.resize(static_cast<std::size_t>(in.gcount()));
     if (text.size() > largestProductFile)
         return refused(file, "larger than " + std::to_string(largestProductFile / 1024) +
                                  " KB: not a winds-aloft (FB) product");
@@ -33,7 +33,11 @@ ProductLoad loadProduct(const std::filesystem::path& file, UtcMinutes now, bool 
     if (!reading.product) return refused(file, reading.refusal);
     ProductTimes times = resolveTimes(*reading.product, now);
     if (!anyTime)
-        if (auto stale = notCurrent(times, now)) return refused(file, *stale);
+        if (auto stale = notCurrent(times, now)) {
+            ProductLoad load = refused(file, *stale);
+            load.notCurrent = true;
+            return load;
+        }
     return {LoadedProduct{std::move(*reading.product), times}, {}};
 }
 

@@ -21,7 +21,8 @@ struct LoadedProduct {
 
 struct ProductLoad {
     std::optional<LoadedProduct> loaded;
-    std::string refusal; // one line naming the file and what is wrong, when nothing was loaded
+    std::string refusal;     // one line naming the file and what is wrong, when nothing was loaded
+    bool notCurrent = false; // refused only because its validity is too far from now
 };
 
 // Reads the file and the product in it. Refused, with a message naming the file: a file that

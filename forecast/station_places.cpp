@@ -1,7 +1,6 @@
 #include "forecast/station_places.h"
 
 #include "corvella/flightplan/leg_geometry.h"
-#include "corvella/shell/planner_flags.h"
 #include "pc/console.h"
 #include "pc/runtime.h"
 
@@ -23,29 +22,35 @@ constexpr const char* dataFiles[] = {"NAVAIDS.DAT", "AIRPORT1.DAT", "AIRPORTX.DA
 
 } // namespace
 
+std::optional<WaypointPlace> lookUpPlace(std::string_view ident, const pc::Disk& disk,
+                                         corvella::WaypointLookup& lookup,
+                                         const corvella::PlannerFlags& flags) {
+    UnseenBackend backend;
+    pc::Console console(backend, pc::mainProgramCursorLeft);
+    corvella::Route route;
+    route.count = 1;
+    corvella::Waypoint& waypoint = route.waypoints[1];
+    waypoint.ident = std::string(ident);
+    if (waypoint.ident.size() < 4) waypoint.ident.resize(4, ' ');
+    if (!lookup.lookupWaypoint(console, disk, flags, route, 1)) return std::nullopt;
+    return WaypointPlace{waypoint.ident,
+                         {corvella::toDecimalDegrees(waypoint.latText),
+                          corvella::toDecimalDegrees(waypoint.lonText)}};
+}
+
 StationPlaces placeStations(const Product& product, const pc::Disk& disk,
                             corvella::WaypointLookup& lookup) {
     StationPlaces places;
     for (const char* name : dataFiles)
         if (!disk.findHereThenB(name)) places.missingFiles.push_back(name);
 
-    UnseenBackend backend;
-    pc::Console console(backend, pc::mainProgramCursorLeft);
     corvella::PlannerFlags flags;
     flags.yourDataToggle = "OFF";
     for (const StationForecast& station : product.stations) {
-        corvella::Route route;
-        route.count = 1;
-        corvella::Waypoint& waypoint = route.waypoints[1];
-        waypoint.ident = station.ident;
-        waypoint.ident.resize(4, ' ');
-        if (!lookup.lookupWaypoint(console, disk, flags, route, 1)) {
+        if (auto place = lookUpPlace(station.ident, disk, lookup, flags))
+            places.placed.push_back({station, place->position});
+        else
             places.unplaced.push_back(station.ident);
-            continue;
-        }
-        GeoPosition position{corvella::toDecimalDegrees(waypoint.latText),
-                             corvella::toDecimalDegrees(waypoint.lonText)};
-        places.placed.push_back({station, position});
     }
     return places;
 }

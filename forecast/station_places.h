@@ -4,15 +4,31 @@
 // forecast station is a published place, not one of the user's points.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "corvella/shell/planner_flags.h"
 #include "corvella/waypoints/waypoint_lookup.h"
 #include "forecast/fb_product.h"
 #include "forecast/nearby_stations.h"
 #include "pc/disk.h"
 
 namespace forecast {
+
+// A waypoint's identifier as the lookup leaves it (blank-filled, a K prefix set aside) and its
+// position.
+struct WaypointPlace {
+    std::string ident;
+    GeoPosition position;
+};
+
+// Looks the identifier up as the planner looks up a route's waypoint, through the files the
+// toggles enable. Nothing is shown on any screen; a missing file counts as holding nothing.
+std::optional<WaypointPlace> lookUpPlace(std::string_view ident, const pc::Disk& disk,
+                                         corvella::WaypointLookup& lookup,
+                                         const corvella::PlannerFlags& flags);
 
 struct StationPlaces {
     std::vector<PlacedStation> placed;

@@ -95,11 +95,13 @@ TEST(WindForWaypoint, TakesTheStationOfItsOwnIdentifierFirst) {
     ASSERT_EQ(own->stations.size(), 1u);
     EXPECT_EQ(own->stations[0].ident, "ABQ");
     EXPECT_EQ(own->stations[0].share, 1);
+    EXPECT_TRUE(own->ownStation);
 
     // A station of the name without winds, or none of the name: the stations near.
     auto near = windForWaypoint("NIL ", GeoPosition{35, 106}, product, stations, 9000);
     ASSERT_TRUE(near);
     EXPECT_EQ(near->stations[0].ident, "XYZ");
+    EXPECT_FALSE(near->ownStation);
     EXPECT_TRUE(windForWaypoint("QQQ", GeoPosition{35, 106.5f}, product, stations, 9000));
     // Neither its own station nor a position.
     EXPECT_FALSE(windForWaypoint("QQQ", std::nullopt, product, stations, 9000));

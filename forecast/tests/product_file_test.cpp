@@ -36,6 +36,7 @@ TEST(ProductFile, AnOldProductIsRefusedUnlessAnyTimeWillDo) {
     EXPECT_EQ(load.refusal, (folder / "fb.txt").string() +
                                 ": the product is valid 22 0000Z, 69 hours before the current "
                                 "time 24 2100Z: more than 30 hours");
+    EXPECT_TRUE(load.notCurrent);
     ProductLoad practice = loadProduct(folder / "fb.txt", later, true);
     ASSERT_TRUE(practice.loaded) << practice.refusal;
     EXPECT_EQ(practice.loaded->product.stations.size(), 3u);
@@ -65,6 +66,7 @@ TEST(ProductFile, FilesThatHoldNoProductAreRefusedByName) {
     for (const FileCase& c : cases) {
         ProductLoad load = loadProduct(folder / c.what, capturedNow, true);
         EXPECT_FALSE(load.loaded) << c.what;
+        EXPECT_FALSE(load.notCurrent) << c.what;
         EXPECT_EQ(load.refusal, (folder / c.what).string() + ": " + c.refusal);
     }
 }
