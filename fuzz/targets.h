@@ -26,6 +26,7 @@ int printOut(const std::uint8_t* data, std::size_t size);
 int nameSearch(const std::uint8_t* data, std::size_t size);
 int userFileAppend(const std::uint8_t* data, std::size_t size);
 int routeFile(const std::uint8_t* data, std::size_t size);
+int fbProduct(const std::uint8_t* data, std::size_t size);
 
 struct Target {
     const char* name; // also the name of its corpus folder
@@ -48,6 +49,7 @@ inline constexpr Target targets[] = {
     {"name_search", nameSearch},
     {"user_file_append", userFileAppend},
     {"route_file", routeFile},
+    {"fb_product", fbProduct},
 };
 
 } // namespace fuzz
