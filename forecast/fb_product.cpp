@@ -107,6 +107,11 @@ std::string levelText(float level) {
     return std::to_string(static_cast<long>(level));
 }
 
+// Printable ASCII only: a heading or name shown as it stands.
+bool isPlainText(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= ' ' && c <= '~'; });
+}
+
 bool isCapital(char c) {
     return c >= 'A' && c <= 'Z';
 }
@@ -168,9 +173,11 @@ class Reader {
         for (std::size_t i = 0; i < ft; ++i) {
             std::string_view line = lines_[i];
             auto words = wordsOf(line);
-            if (words.size() == 3 && words[0].text.starts_with("FB") && product_.heading.empty())
+            if (words.size() == 3 && words[0].text.starts_with("FB") && product_.heading.empty() &&
+                isPlainText(line))
                 product_.heading = std::string(line.substr(words[0].start - 1));
-            if (words.size() == 1 && words[0].text.starts_with("FD") && product_.name.empty())
+            if (words.size() == 1 && words[0].text.starts_with("FD") && product_.name.empty() &&
+                isPlainText(line))
                 product_.name = std::string(words[0].text);
             for (HeaderItem* item : {&basis, &valid, &window, &negative})
                 if (!findItem(*item, line, static_cast<int>(i + 1))) return false;

@@ -189,6 +189,15 @@ TEST(ProductLines, AHighThresholdOfNegativeTemperaturesIsTakenFromTheHeader) {
     EXPECT_EQ(reading.product->badGroups[0].text, "253535");
 }
 
+TEST(ProductLines, AHeadingOrNameHoldingControlBytesIsNotTaken) {
+    std::string text = withLine(capturedProduct(), 2, "FBUS31 KWNO\x1b[2J 212000");
+    text = withLine(text, 3, "FD1US1\x07");
+    ProductReading reading = readProduct(text);
+    ASSERT_TRUE(reading.product) << reading.refusal;
+    EXPECT_EQ(reading.product->heading, "");
+    EXPECT_EQ(reading.product->name, "");
+}
+
 TEST(ProductLines, AStationWithoutGroupsHasNoWinds) {
     std::string text = capturedProduct() + "\nBOS\n";
     ProductReading reading = readProduct(text);
