@@ -9,7 +9,8 @@ rules in a light aeroplane: corvella plans a route of up to 20 waypoints with
 courses, times, fuel and winds aloft; wptedit edits the user's waypoint file;
 blankform prints blank flight plan forms; readview and helpview show the
 documents; corvella-print turns the printer output into PDF; corvella-navdata
-builds the navigation data files.")
+builds the navigation data files;
+corvella-winds prints a winds-aloft forecast decoded.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 

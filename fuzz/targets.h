@@ -29,6 +29,7 @@ int routeFile(const std::uint8_t* data, std::size_t size);
 int nasrNavaids(const std::uint8_t* data, std::size_t size);
 int airportDetails(const std::uint8_t* data, std::size_t size);
 int navdataInfo(const std::uint8_t* data, std::size_t size);
+int fbProduct(const std::uint8_t* data, std::size_t size);
 
 struct Target {
     const char* name; // also the name of its corpus folder
@@ -54,6 +55,7 @@ inline constexpr Target targets[] = {
     {"nasr_navaids", nasrNavaids},
     {"airport_details", airportDetails},
     {"navdata_info", navdataInfo},
+    {"fb_product", fbProduct},
 };
 
 } // namespace fuzz

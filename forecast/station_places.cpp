@@ -1,0 +1,58 @@
+#include "forecast/station_places.h"
+
+#include "corvella/model/position_degrees.h"
+#include "pc/console.h"
+#include "pc/runtime.h"
+
+namespace forecast {
+
+namespace {
+
+// The lookup writes its CAUTION lines on a console: here one that nobody sees, since the
+// missing files are reported by name instead.
+class UnseenBackend : public pc::Backend {
+  public:
+    void present(const pc::Page&, pc::CursorState) override {}
+    void bell() override {}
+    pc::Key readKey(int) override { return {}; }
+    void sleepMs(int) override {}
+};
+
+constexpr const char* dataFiles[] = {"NAVAIDS.DAT", "AIRPORT1.DAT", "AIRPORTX.DAT"};
+
+} // namespace
+
+std::optional<WaypointPlace> lookUpPlace(std::string_view ident, const pc::Disk& disk,
+                                         corvella::WaypointLookup& lookup,
+                                         const corvella::PlannerFlags& flags) {
+    UnseenBackend backend;
+    pc::Console console(backend, pc::mainProgramCursorLeft);
+    corvella::Route route;
+    route.count = 1;
+    corvella::Waypoint& waypoint = route.waypoints[1];
+    waypoint.ident = std::string(ident);
+    if (waypoint.ident.size() < 4) waypoint.ident.resize(4, ' ');
+    if (!lookup.lookupWaypoint(console, disk, flags, route, 1)) return std::nullopt;
+    return WaypointPlace{waypoint.ident,
+                         {corvella::toDecimalDegrees(waypoint.latText),
+                          corvella::toDecimalDegrees(waypoint.lonText)}};
+}
+
+StationPlaces placeStations(const Product& product, const pc::Disk& disk,
+                            corvella::WaypointLookup& lookup) {
+    StationPlaces places;
+    for (const char* name : dataFiles)
+        if (!disk.findHereThenB(name)) places.missingFiles.push_back(name);
+
+    corvella::PlannerFlags flags;
+    flags.yourDataToggle = "OFF";
+    for (const StationForecast& station : product.stations) {
+        if (auto place = lookUpPlace(station.ident, disk, lookup, flags))
+            places.placed.push_back({station, place->position});
+        else
+            places.unplaced.push_back(station.ident);
+    }
+    return places;
+}
+
+} // namespace forecast
