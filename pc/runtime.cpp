@@ -2,10 +2,20 @@
 
 #include <exception>
 #include <string>
+#include <system_error>
 
 #include "pc/failure.h"
 
 namespace pc {
+
+std::filesystem::path ownExecutable() {
+    std::error_code error;
+    return std::filesystem::read_symlink("/proc/self/exe", error);
+}
+
+std::filesystem::path driveBFolder() {
+    return (ownExecutable().parent_path().parent_path() / "share" / "corvella").lexically_normal();
+}
 
 void showFailureReport(Console& console, std::string_view what) {
     console.normal();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string_view>
 
@@ -29,6 +30,11 @@ int runGuarded(Machine& machine, const Program& program);
 
 // The report of a failure: its description, then "Hit any key to return to system" and a key.
 void showFailureReport(Console& console, std::string_view what);
+
+// The program's own file, and drive B: of the installation it belongs to: the supplied data,
+// PREFIX/share/corvella for PREFIX/bin/NAME (the build tree is laid out the same way).
+std::filesystem::path ownExecutable();
+std::filesystem::path driveBFolder();
 
 // Runs a program on the real terminal: checks that there is one (else one line on standard
 // error and status 2), finds the current directory and drive B:, and leaves the terminal as

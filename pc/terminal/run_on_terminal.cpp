@@ -13,20 +13,9 @@ namespace pc {
 
 namespace {
 
-std::filesystem::path ownExecutable() {
-    std::error_code error;
-    return std::filesystem::read_symlink("/proc/self/exe", error);
-}
-
 std::string programName() {
     std::string name = ownExecutable().filename().string();
     return name.empty() ? "program" : name;
-}
-
-// Drive B: is the supplied data of the installation the program belongs to: PREFIX/bin/NAME
-// looks in PREFIX/share/corvella. The build tree is laid out the same way.
-std::filesystem::path driveBFolder() {
-    return (ownExecutable().parent_path().parent_path() / "share" / "corvella").lexically_normal();
 }
 
 } // namespace
