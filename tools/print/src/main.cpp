@@ -1,11 +1,17 @@
 // corvella-print: turns what the suite sent to LPT1 into a PDF (or UTF-8 text) to print, read
 // or send.
+#include "border_file.h"
+#include "data_files.h"
+#include "flight_plan_reading.h"
 #include "font.h"
+#include "gpx_routes.h"
+#include "map_document.h"
 #include "output_file.h"
 #include "pdf_output.h"
 #include "print_model.h"
 #include "text_output.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -16,16 +22,24 @@
 #include <string_view>
 #include <unistd.h>
 
+#include "pc/runtime.h"
+
 namespace {
 
 constexpr const char* usage =
-    "usage: corvella-print [--paper=letter|a4] [--text] [-o OUTPUT] [INPUT]\n"
+    "usage: corvella-print [--paper=letter|a4] [--text | --map] [-o OUTPUT] [INPUT]\n"
+    "       corvella-print --gpx [--all] [-o OUTPUT] [INPUT | ROUTE.RTE]\n"
     "Reads the printer output INPUT (for example LPT1; standard input when absent or -)\n"
-    "and writes it as a PDF, or as UTF-8 text with --text, to OUTPUT or standard output.\n";
+    "and writes it as a PDF, or as UTF-8 text with --text, to OUTPUT or standard output.\n"
+    "--map adds a map page after each FLIGHT PLAN print-out; --gpx writes the route of the\n"
+    "last FLIGHT PLAN print-out (--all: of every one), or of a route file, as GPX.\n";
 
 struct Options {
     print::Paper paper = print::Paper::letter;
     bool text = false;
+    bool map = false;
+    bool gpx = false;
+    bool all = false;
     std::string input = "-";
     std::string output = "-";
 };
@@ -43,6 +57,12 @@ std::optional<Options> parseOptions(int argc, char** argv) {
         std::string_view arg = argv[i];
         if (arg == "--text") {
             options.text = true;
+        } else if (arg == "--map") {
+            options.map = true;
+        } else if (arg == "--gpx") {
+            options.gpx = true;
+        } else if (arg == "--all") {
+            options.all = true;
         } else if (arg == "--paper" || arg.starts_with("--paper=")) {
             if (arg == "--paper" && ++i == argc) return std::nullopt;
             std::optional<print::Paper> paper =
@@ -61,6 +81,8 @@ std::optional<Options> parseOptions(int argc, char** argv) {
             return std::nullopt;
         }
     }
+    if (options.text + options.map + options.gpx > 1 || (options.all && !options.gpx))
+        return std::nullopt;
     return options;
 }
 
@@ -83,6 +105,46 @@ int fail(const std::string& message) {
     return 1;
 }
 
+int write(const Options& options, const std::string& document) {
+    if (std::error_code error = print::writeOutput(options.output, document))
+        return fail("cannot write " +
+                    (options.output == "-" ? std::string("the standard output") : options.output) +
+                    ": " + error.message());
+    return 0;
+}
+
+bool isRouteFile(std::string_view name) {
+    if (name.size() < 4) return false;
+    std::string extension(name.substr(name.size() - 4));
+    for (char& c : extension)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return extension == ".RTE";
+}
+
+print::DataFiles dataFiles() {
+    std::error_code error;
+    return print::DataFiles(std::filesystem::current_path(error), pc::driveBFolder());
+}
+
+int writeGpx(const Options& options, const std::string& bytes) {
+    print::DataFiles data = dataFiles();
+    print::GpxRoutes routes;
+    if (isRouteFile(options.input)) {
+        routes = print::routeOfRouteFile(
+            bytes, std::filesystem::path(options.input).filename().string(), data);
+    } else {
+        print::FlightPlanReading reading = print::readFlightPlans(bytes);
+        if (!reading.error.empty()) return fail(options.input + ": " + reading.error);
+        if (reading.printOuts.empty())
+            return fail(options.input + " holds no FLIGHT PLAN print-out");
+        routes = print::routesOfPrintOuts(reading.printOuts, options.all, data);
+    }
+    for (const std::string& caution : data.cautions())
+        std::cerr << "corvella-print: " << caution << "\n";
+    if (!routes.error.empty()) return fail(routes.error);
+    return write(options, print::gpxDocument(routes.routes));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -96,7 +158,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     bool toStdout = options->output == "-";
-    if (!options->text && toStdout && isatty(STDOUT_FILENO)) {
+    if (!options->text && !options->gpx && toStdout && isatty(STDOUT_FILENO)) {
         std::cerr << "corvella-print: a PDF is not for the terminal: redirect the output or "
                      "use -o\n";
         return 2;
@@ -104,6 +166,7 @@ int main(int argc, char** argv) {
 
     std::optional<std::string> bytes = readInput(options->input);
     if (!bytes) return fail("cannot read " + options->input + ": " + std::strerror(errno));
+    if (options->gpx) return writeGpx(*options, *bytes);
     std::vector<print::PrintedPage> pages = print::layOutPrintOut(*bytes);
 
     std::string fontFile;
@@ -119,15 +182,23 @@ int main(int argc, char** argv) {
         document = print::pagesAsUtf8(pages);
     } else {
         cairo_font_face_t* face = print::loadFontFace(fontFile);
-        std::optional<std::string> pdf = print::pdfDocument(pages, options->paper, face);
+        std::optional<std::string> pdf;
+        std::string failure = "cannot make the PDF";
+        if (options->map) {
+            print::DataFiles data = dataFiles();
+            print::MapDocument maps = print::pdfWithMapPages(
+                *bytes, options->paper, face, data, pc::driveBFolder() / print::borderFileName);
+            for (const std::string& warning : maps.warnings)
+                std::cerr << "corvella-print: " << warning << "\n";
+            if (maps.error.empty()) pdf = std::move(maps.pdf);
+            failure = options->input + ": " + maps.error;
+        } else {
+            pdf = print::pdfDocument(pages, options->paper, face);
+        }
         cairo_font_face_destroy(face);
         print::releaseFontLibraries();
-        if (!pdf) return fail("cannot make the PDF");
+        if (!pdf) return fail(failure);
         document = std::move(*pdf);
     }
-    if (std::error_code error = print::writeOutput(options->output, document))
-        return fail("cannot write " +
-                    (toStdout ? std::string("the standard output") : options->output) + ": " +
-                    error.message());
-    return 0;
+    return write(*options, document);
 }
