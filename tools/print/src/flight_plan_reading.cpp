@@ -143,6 +143,9 @@ class Reader {
         while (true) {
             if (atEnd()) return fail(next_, "is missing: the print-out ends before its totals");
             if (lines_[next_].text.starts_with(totalsStart)) break;
+            if (lines_[next_].text.find(titleMark) != std::string::npos)
+                return fail(next_,
+                            "is the title of another print-out: this one ends before its totals");
             if (out.fixes.size() == 20)
                 return fail(next_, "should hold the totals: a plan has at most 20 fixes");
             if (!readFixRow(out)) return false;
@@ -219,8 +222,8 @@ class Reader {
         std::size_t first = texts.find('/');
         position = PrintedPosition{trimmed(texts.substr(0, first)),
                                    std::string(texts.substr(first + 1, second - first - 1)),
-                                   trimmed(texts.substr(second + 1))};
-        return !position->latText.empty() && !position->varText.empty();
+                                   trimRight(texts.substr(second + 1))};
+        return !position->latText.empty() && !trimmed(position->varText).empty();
     }
 
     bool fuelFigure(FlightPlanPrintOut& out, std::string text, std::optional<float>& value,
