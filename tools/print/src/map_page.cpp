@@ -324,6 +324,18 @@ std::string milesText(double miles) {
     return miles < 1 ? formatted("%.1f", miles) : formatted("%.0f", miles);
 }
 
+// The ground of the scale bar in the lower left corner of the frame.
+Box scaleBarGround(const View& view) {
+    const Box& frame = view.frame();
+    double length = scaleBarMiles(view.scale(), frame.right - frame.left) * view.scale();
+    return {frame.left + 6, frame.bottom - 34, frame.left + 12 + length + 40, frame.bottom - 6};
+}
+
+// The ground of the north arrow in the upper right corner.
+Box northArrowGround(const Box& frame) {
+    return {frame.right - 24, frame.top + 8, frame.right - 8, frame.top + 40};
+}
+
 void drawScaleBar(MapDrawing& drawing, const View& view, double centreLatitude) {
     cairo_t* cr = drawing.cr();
     const Box& frame = view.frame();
@@ -332,12 +344,11 @@ void drawScaleBar(MapDrawing& drawing, const View& view, double centreLatitude) 
     double left = frame.left + 12, baseline = frame.bottom - 12;
     std::string end = milesText(miles) + " NM";
     std::string note = "true at " + formatted("%.0f", centreLatitude) + "\u00b0N";
-    Box ground{left - 6, baseline - 22, left + length + 40, baseline + 6};
+    Box ground = scaleBarGround(view);
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_rectangle(cr, ground.left, ground.top, ground.right - ground.left,
                     ground.bottom - ground.top);
     cairo_fill(cr);
-    drawing.labels().take(ground);
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_set_line_width(cr, 1.2);
     cairo_move_to(cr, left, baseline - 10);
@@ -354,12 +365,12 @@ void drawScaleBar(MapDrawing& drawing, const View& view, double centreLatitude) 
 
 void drawNorthArrow(MapDrawing& drawing, const Box& frame) {
     cairo_t* cr = drawing.cr();
-    double x = frame.right - 16, top = frame.top + 10;
-    Box ground{x - 8, top - 2, x + 8, top + 30};
+    Box ground = northArrowGround(frame);
+    double x = (ground.left + ground.right) / 2, top = ground.top + 2;
     cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_rectangle(cr, ground.left, ground.top, 16, 32);
+    cairo_rectangle(cr, ground.left, ground.top, ground.right - ground.left,
+                    ground.bottom - ground.top);
     cairo_fill(cr);
-    drawing.labels().take(ground);
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_move_to(cr, x, top);
     cairo_line_to(cr, x + 4, top + 10);
@@ -523,7 +534,7 @@ void drawMapPage(cairo_t* cr, SheetSize sheet, cairo_font_face_t* face, const Ma
     cairo_text_extents(cr, "M", &cell);
     auto columns = static_cast<std::size_t>((width - 12) / cell.x_advance);
     std::vector<std::string> checks = checkLines(plan, page.places, columns);
-    double boxHeight = 22 + checks.size() * checksLineHeight;
+    double boxHeight = 26 + checks.size() * checksLineHeight;
     Box box{margin, sheet.height - margin - boxHeight, margin + width, sheet.height - margin};
     Box frame{margin, margin + titleSize + 27, margin + width, box.top - 10};
 
