@@ -105,6 +105,10 @@ int fail(const std::string& message) {
     return 1;
 }
 
+std::string inputName(const Options& options) {
+    return options.input == "-" ? "the standard input" : options.input;
+}
+
 int write(const Options& options, const std::string& document) {
     if (std::error_code error = print::writeOutput(options.output, document))
         return fail("cannot write " +
@@ -134,9 +138,9 @@ int writeGpx(const Options& options, const std::string& bytes) {
             bytes, std::filesystem::path(options.input).filename().string(), data);
     } else {
         print::FlightPlanReading reading = print::readFlightPlans(bytes);
-        if (!reading.error.empty()) return fail(options.input + ": " + reading.error);
+        if (!reading.error.empty()) return fail(inputName(options) + ": " + reading.error);
         if (reading.printOuts.empty())
-            return fail(options.input + " holds no FLIGHT PLAN print-out");
+            return fail(inputName(options) + " holds no FLIGHT PLAN print-out");
         routes = print::routesOfPrintOuts(reading.printOuts, options.all, data);
     }
     for (const std::string& caution : data.cautions())
@@ -191,7 +195,7 @@ int main(int argc, char** argv) {
             for (const std::string& warning : maps.warnings)
                 std::cerr << "corvella-print: " << warning << "\n";
             if (maps.error.empty()) pdf = std::move(maps.pdf);
-            failure = options->input + ": " + maps.error;
+            failure = inputName(*options) + ": " + maps.error;
         } else {
             pdf = print::pdfDocument(pages, options->paper, face);
         }

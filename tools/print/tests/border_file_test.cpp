@@ -3,6 +3,8 @@
 
 #include "pc/tests/temp_folder.h"
 
+#include "border_pairs.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,17 +14,8 @@
 namespace print {
 namespace {
 
-std::vector<std::vector<std::pair<double, double>>> pairs(const std::vector<BorderLine>& lines) {
-    std::vector<std::vector<std::pair<double, double>>> out;
-    for (const BorderLine& line : lines) {
-        out.emplace_back();
-        for (const GeoPoint& p : line)
-            out.back().push_back({p.longitudeWest, p.latitude});
-    }
-    return out;
-}
-
-using Lines = std::vector<std::vector<std::pair<double, double>>>;
+using testing::Lines;
+using testing::pairs;
 
 TEST(BorderFile, WrittenAndReadBack) {
     std::vector<BorderLine> lines{{{41.25, 73.5}, {42, 74.125}},

@@ -1,6 +1,8 @@
 // The converter of the border file: the borders of a TopoJSON object, on small topologies.
 #include "topojson_borders.h"
 
+#include "border_pairs.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,17 +11,8 @@
 namespace print {
 namespace {
 
-std::vector<std::vector<std::pair<double, double>>> pairs(const std::vector<BorderLine>& lines) {
-    std::vector<std::vector<std::pair<double, double>>> out;
-    for (const BorderLine& line : lines) {
-        out.emplace_back();
-        for (const GeoPoint& p : line)
-            out.back().push_back({p.longitudeWest, p.latitude});
-    }
-    return out;
-}
-
-using Lines = std::vector<std::vector<std::pair<double, double>>>;
+using testing::Lines;
+using testing::pairs;
 
 // Two states sharing a border (arc 1, used forwards by one and backwards by the other), an arc
 // that wanders into east longitudes, and an arc only another object uses.
