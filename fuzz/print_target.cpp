@@ -1,6 +1,8 @@
 // The print tool's reading of an LPT1 print-out: whatever the bytes, every glyph stands on the
 // carriage and every page holds at most 66 lines; its print-outs follow one another from the first
-// byte to the last, and each prints something.
+// byte to the last, and each prints something; every FLIGHT PLAN read back has 2 to 20 fixes, a
+// leg between each two, and ends within the bytes, or the reading names what is damaged.
+#include "flight_plan_reading.h"
 #include "fuzz/scratch.h"
 #include "fuzz/targets.h"
 #include "print_jobs.h"
@@ -35,6 +37,14 @@ int printOut(const std::uint8_t* data, std::size_t size) {
         require(ink);
     }
     require(next == 0 || next == bytes.size());
+
+    print::FlightPlanReading reading = print::readFlightPlans(bytes);
+    require(reading.error.empty() || reading.printOuts.empty());
+    for (const auto& plan : reading.printOuts) {
+        require(plan.fixes.size() >= 2 && plan.fixes.size() <= 20);
+        require(plan.legs.size() + 1 == plan.fixes.size());
+        require(plan.endOffset <= size);
+    }
     return 0;
 }
 

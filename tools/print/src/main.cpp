@@ -1,13 +1,21 @@
 // corvella-print: turns what the suite sent to LPT1 into a PDF (or UTF-8 text) to print, read
 // or send.
+#include "border_file.h"
+#include "data_files.h"
+#include "flight_plan_reading.h"
 #include "font.h"
+#include "gpx_routes.h"
+#include "map_document.h"
 #include "output_file.h"
+#include "pc/install_place.h"
 #include "pdf_output.h"
 #include "print_jobs.h"
 #include "print_model.h"
 #include "text_output.h"
 #include "version/version_option.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -21,11 +29,15 @@
 namespace {
 
 constexpr const char* usage =
-    "usage: corvella-print [--paper=letter|a4] [--text] [--last|--split] [-o OUTPUT] [INPUT]\n"
+    "usage: corvella-print [--paper=letter|a4] [--text | --map] [--last | --split] [-o OUTPUT]\n"
+    "                      [INPUT]\n"
+    "       corvella-print --gpx [--all] [-o OUTPUT] [INPUT | ROUTE.RTE]\n"
     "Reads the printer output INPUT (for example LPT1; standard input when absent or -)\n"
     "and writes it as a PDF, or as UTF-8 text with --text, to OUTPUT or standard output.\n"
     "--last takes only the last print-out; --split writes each print-out to a file of its\n"
-    "own, OUTPUT with %d replaced by its number (-o plan-%d.pdf: plan-1.pdf, plan-2.pdf...).\n";
+    "own, OUTPUT with %d replaced by its number (-o plan-%d.pdf: plan-1.pdf, plan-2.pdf...).\n"
+    "--map adds a map page after each FLIGHT PLAN print-out; --gpx writes the route of the\n"
+    "last FLIGHT PLAN print-out (--all: of every one), or of a route file, as GPX.\n";
 
 constexpr std::string_view numberMark = "%d";
 
@@ -36,6 +48,9 @@ struct Options {
     print::Paper paper = print::Paper::letter;
     bool text = false;
     Selection selection = Selection::all;
+    bool map = false;
+    bool gpx = false;
+    bool all = false;
     std::string input = "-";
     std::string output = "-";
 };
@@ -56,6 +71,12 @@ std::optional<Options> parseOptions(int argc, char** argv) {
         } else if (arg == "--last" || arg == "--split") {
             if (options.selection != Selection::all) return std::nullopt;
             options.selection = arg == "--last" ? Selection::last : Selection::split;
+        } else if (arg == "--map") {
+            options.map = true;
+        } else if (arg == "--gpx") {
+            options.gpx = true;
+        } else if (arg == "--all") {
+            options.all = true;
         } else if (arg == "--paper" || arg.starts_with("--paper=")) {
             if (arg == "--paper" && ++i == argc) return std::nullopt;
             std::optional<print::Paper> paper =
@@ -74,6 +95,9 @@ std::optional<Options> parseOptions(int argc, char** argv) {
             return std::nullopt;
         }
     }
+    if (options.text + options.map + options.gpx > 1 || (options.all && !options.gpx) ||
+        (options.gpx && options.selection != Selection::all))
+        return std::nullopt;
     return options;
 }
 
@@ -95,6 +119,7 @@ std::optional<std::string> readInput(const std::string& name) {
 struct Output {
     std::string name;
     std::string bytes;
+    bool flightPlan = true; // may hold a FLIGHT PLAN print-out (one of its own when split)
 };
 
 // The whole input, its last print-out, or each print-out under its own name; nothing when a
@@ -104,12 +129,14 @@ std::vector<Output> selectedPrintOuts(const Options& options, std::string bytes)
     std::vector<print::PrintJob> jobs = print::splitPrintJobs(bytes);
     if (jobs.empty()) return {};
     if (options.selection == Selection::last)
-        return {{options.output, print::standalonePrintOut(jobs.back())}};
+        return {{options.output, print::standalonePrintOut(jobs.back()),
+                 jobs.back().kind == print::PrintOutKind::flightPlan}};
     std::vector<Output> outputs;
     for (std::size_t n = 0; n < jobs.size(); ++n) {
         std::string name = options.output;
         name.replace(name.find(numberMark), numberMark.size(), std::to_string(n + 1));
-        outputs.push_back({std::move(name), print::standalonePrintOut(jobs[n])});
+        outputs.push_back({std::move(name), print::standalonePrintOut(jobs[n]),
+                           jobs[n].kind == print::PrintOutKind::flightPlan});
     }
     return outputs;
 }
@@ -117,6 +144,69 @@ std::vector<Output> selectedPrintOuts(const Options& options, std::string bytes)
 int fail(const std::string& message) {
     std::cerr << "corvella-print: " << message << "\n";
     return 1;
+}
+
+std::string inputName(const Options& options) {
+    return options.input == "-" ? "the standard input" : options.input;
+}
+
+int write(const std::string& output, const std::string& document) {
+    if (std::error_code error = print::writeOutput(output, document))
+        return fail("cannot write " +
+                    (output == "-" ? std::string("the standard output") : output) + ": " +
+                    error.message());
+    return 0;
+}
+
+bool isRouteFile(std::string_view name) {
+    if (name.size() < 4) return false;
+    std::string extension(name.substr(name.size() - 4));
+    for (char& c : extension)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return extension == ".RTE";
+}
+
+print::DataFiles dataFiles() {
+    std::error_code error;
+    return print::DataFiles(std::filesystem::current_path(error), pc::suppliedDataFolder());
+}
+
+int writeGpx(const Options& options, const std::string& bytes) {
+    print::DataFiles data = dataFiles();
+    print::GpxRoutes routes;
+    if (isRouteFile(options.input)) {
+        routes = print::routeOfRouteFile(
+            bytes, std::filesystem::path(options.input).filename().string(), data);
+    } else {
+        print::FlightPlanReading reading = print::readFlightPlans(bytes);
+        if (!reading.error.empty()) return fail(inputName(options) + ": " + reading.error);
+        if (reading.printOuts.empty())
+            return fail(inputName(options) + " holds no FLIGHT PLAN print-out");
+        routes = print::routesOfPrintOuts(reading.printOuts, options.all, data);
+    }
+    for (const std::string& caution : data.cautions())
+        std::cerr << "corvella-print: " << caution << "\n";
+    if (!routes.error.empty()) return fail(routes.error);
+    return write(options.output, print::gpxDocument(routes.routes));
+}
+
+// The PDF of one output: its pages, with a map page after each FLIGHT PLAN print-out when asked.
+std::optional<std::string> pdfOf(const Options& options, const Output& output,
+                                 cairo_font_face_t* face, std::string& failure) {
+    if (!options.map || !output.flightPlan) {
+        failure = "cannot make the PDF";
+        return print::pdfDocument(print::layOutPrintOut(output.bytes), options.paper, face);
+    }
+    print::DataFiles data = dataFiles();
+    print::MapDocument maps = print::pdfWithMapPages(
+        output.bytes, options.paper, face, data, pc::suppliedDataFolder() / print::borderFileName);
+    for (const std::string& warning : maps.warnings)
+        std::cerr << "corvella-print: " << warning << "\n";
+    if (!maps.error.empty()) {
+        failure = inputName(options) + ": " + maps.error;
+        return std::nullopt;
+    }
+    return std::move(maps.pdf);
 }
 
 } // namespace
@@ -138,7 +228,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     bool toStdout = options->output == "-";
-    if (!options->text && toStdout && isatty(STDOUT_FILENO)) {
+    if (!options->text && !options->gpx && toStdout && isatty(STDOUT_FILENO)) {
         std::cerr << "corvella-print: a PDF is not for the terminal: redirect the output or "
                      "use -o\n";
         return 2;
@@ -146,10 +236,12 @@ int main(int argc, char** argv) {
 
     std::optional<std::string> bytes = readInput(options->input);
     if (!bytes) return fail("cannot read " + options->input + ": " + std::strerror(errno));
+    if (options->gpx) return writeGpx(*options, *bytes);
     std::vector<Output> outputs = selectedPrintOuts(*options, std::move(*bytes));
-    if (outputs.empty())
-        return fail((options->input == "-" ? std::string("the standard input") : options->input) +
-                    " holds no print-out");
+    if (outputs.empty()) return fail(inputName(*options) + " holds no print-out");
+    if (options->map && std::none_of(outputs.begin(), outputs.end(),
+                                     [](const Output& output) { return output.flightPlan; }))
+        return fail(inputName(*options) + " holds no FLIGHT PLAN print-out");
 
     std::string fontFile;
     if (!options->text) {
@@ -161,20 +253,15 @@ int main(int argc, char** argv) {
     cairo_font_face_t* face = options->text ? nullptr : print::loadFontFace(fontFile);
     int status = 0;
     for (const Output& output : outputs) {
-        std::vector<print::PrintedPage> pages = print::layOutPrintOut(output.bytes);
-        std::optional<std::string> document = options->text
-                                                  ? print::pagesAsUtf8(pages)
-                                                  : print::pdfDocument(pages, options->paper, face);
+        std::string failure;
+        std::optional<std::string> document =
+            options->text ? print::pagesAsUtf8(print::layOutPrintOut(output.bytes))
+                          : pdfOf(*options, output, face, failure);
         if (!document) {
-            status = fail("cannot make the PDF");
+            status = fail(failure);
             break;
         }
-        if (std::error_code error = print::writeOutput(output.name, *document)) {
-            status = fail("cannot write " +
-                          (toStdout ? std::string("the standard output") : output.name) + ": " +
-                          error.message());
-            break;
-        }
+        if ((status = write(output.name, *document)) != 0) break;
     }
     if (face) {
         cairo_font_face_destroy(face);

@@ -13,17 +13,15 @@ cairo_status_t appendToDocument(void* closure, const unsigned char* data, unsign
 
 } // namespace
 
-std::optional<std::string> pdfDocument(const std::vector<PrintedPage>& pages, Paper paper,
-                                       cairo_font_face_t* face) {
+std::optional<std::string> pdfOfSheets(std::size_t count, Paper paper, const SheetDrawer& draw) {
     std::string document;
     SheetSize sheet = sheetSizeOf(paper);
     cairo_surface_t* surface =
         cairo_pdf_surface_create_for_stream(appendToDocument, &document, sheet.width, sheet.height);
     cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "corvella-print");
     cairo_t* cr = cairo_create(surface);
-    PageDrawing drawing(face, sheet);
-    for (const PrintedPage& page : pages) {
-        drawing.draw(cr, page);
+    for (std::size_t i = 0; i < count; ++i) {
+        draw(cr, i);
         cairo_show_page(cr);
     }
     bool drawn = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
@@ -33,6 +31,13 @@ std::optional<std::string> pdfDocument(const std::vector<PrintedPage>& pages, Pa
     cairo_surface_destroy(surface);
     if (!drawn || !finished) return std::nullopt;
     return document;
+}
+
+std::optional<std::string> pdfDocument(const std::vector<PrintedPage>& pages, Paper paper,
+                                       cairo_font_face_t* face) {
+    PageDrawing drawing(face, sheetSizeOf(paper));
+    return pdfOfSheets(pages.size(), paper,
+                       [&](cairo_t* cr, std::size_t i) { drawing.draw(cr, pages[i]); });
 }
 
 } // namespace print

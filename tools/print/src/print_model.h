@@ -3,6 +3,7 @@
 // PDF and the text output show the same pages.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -40,5 +41,11 @@ struct PrintedPage {
 // ESC with the byte after it, print nothing. A page begun but left without a visible character
 // at the end of the input is not ejected; an empty input still gives one blank page.
 std::vector<PrintedPage> layOutPrintOut(std::string_view bytes);
+
+// For each offset into the bytes (in ascending order), the number of pages that the bytes
+// before it have begun: those ejected, and the page in progress once it holds a visible
+// character. A page added after that many pages follows the one where those bytes end.
+std::vector<std::size_t> pagesBegunBefore(std::string_view bytes,
+                                          const std::vector<std::size_t>& offsets);
 
 } // namespace print

@@ -154,7 +154,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Refusal{"unknownOption", "--colour", 2, "usage:"},
         Refusal{"unknownPaper", "--paper=legal", 2, "usage:"},
-        Refusal{"twoInputs", "a b", 2, "usage:"}, Refusal{"outputWithoutName", "-o", 2, "usage:"},
+        Refusal{"twoInputs", "a b", 2, "usage:"}, Refusal{"mapAsText", "--map --text", 2, "usage:"},
+        Refusal{"mapAndGpx", "--map --gpx", 2, "usage:"},
+        Refusal{"allWithoutGpx", "--all", 2, "usage:"},
+        Refusal{"outputWithoutName", "-o", 2, "usage:"},
         Refusal{"missingInput", "/nonexistent/LPT1", 1, "cannot read /nonexistent/LPT1"},
         Refusal{"unwritableOutput", "--text -o /nonexistent/out.txt /dev/null", 1,
                 "cannot write /nonexistent/out.txt: No such "

@@ -2,6 +2,7 @@
 // pictures that were checked by eye.
 #include "pc/tests/temp_folder.h"
 #include "picture_compare.h"
+#include "plan_fixtures.h"
 #include "sample_printout.h"
 
 #include <cairo.h>
@@ -26,10 +27,10 @@ int run(const std::string& command) {
 
 // Renders the print-out to PDF and the PDF to one picture per page.
 std::vector<fs::path> renderPages(const TempFolder& folder, const std::string& printOut,
-                                  const std::string& paper) {
+                                  const std::string& paper, const std::string& options = "") {
     writeBytes(folder / "LPT1", printOut);
     fs::path pdf = folder / "out.pdf";
-    EXPECT_EQ(run(std::string(CORVELLA_PRINT) + " --paper=" + paper + " " +
+    EXPECT_EQ(run(std::string(CORVELLA_PRINT) + options + " --paper=" + paper + " " +
                   (folder / "LPT1").string() + " > " + pdf.string()),
               0);
     return rasterise(PDFTOPPM, pdf, folder.path());
@@ -87,6 +88,23 @@ TEST(RenderedPdf, A4SheetsHoldTheSamePage) {
     // The print area is scaled a little differently, but it carries the same ink.
     EXPECT_NEAR(static_cast<double>(darkPixels(a4)), static_cast<double>(darkPixels(letter)),
                 0.1 * static_cast<double>(darkPixels(letter)));
+}
+
+// The map pages of a plan with its LAT/LON/VAR column and of one placed through the data files
+// of drive B: alone, two fixes 5 NM apart.
+TEST(RenderedPdf, MapPagesLookLikeTheCheckedPictures) {
+    for (const std::string name : {"east", "close"}) {
+        TempFolder folder;
+        std::vector<fs::path> pages =
+            renderPages(folder, print::testing::fixture(name), "letter", " --map");
+        ASSERT_EQ(pages.size(), 2u) << name;
+        const std::string golden = "map-" + name + "-letter.png";
+        Picture rendered = load(pages[1]);
+        long differing = clearlyDifferentPixels(rendered, load(goldenPath(golden)));
+        EXPECT_GE(differing, 0) << golden << ": size differs";
+        EXPECT_LE(differing, allowedDifference) << golden;
+        if (differing < 0 || differing > allowedDifference) keepForInspection(pages[1], golden);
+    }
 }
 
 } // namespace

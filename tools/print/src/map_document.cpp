@@ -1,0 +1,106 @@
+#include "map_document.h"
+
+#include "border_file.h"
+#include "fix_places.h"
+#include "flight_plan_reading.h"
+#include "map_page.h"
+#include "pdf_output.h"
+#include "print_model.h"
+
+#include "pc/cp437.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace print {
+
+namespace {
+
+std::optional<std::string> readWhole(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::nullopt;
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    if (file.bad()) return std::nullopt;
+    return bytes.str();
+}
+
+} // namespace
+
+MapDocument pdfWithMapPages(std::string_view lpt1, Paper paper, cairo_font_face_t* face,
+                            DataFiles& data, const std::filesystem::path& borderFile) {
+    MapDocument document;
+    FlightPlanReading reading = readFlightPlans(lpt1);
+    if (!reading.error.empty()) {
+        document.error = reading.error;
+        return document;
+    }
+    if (reading.printOuts.empty()) {
+        document.error = "the input holds no FLIGHT PLAN print-out";
+        return document;
+    }
+    std::optional<std::string> borderText = readWhole(borderFile);
+    if (!borderText) {
+        document.error = "cannot read the state borders " + borderFile.string();
+        return document;
+    }
+    BorderFile borders = readBorderFile(*borderText);
+    if (!borders.error.empty()) {
+        document.error =
+            "the state borders " + borderFile.string() + " are damaged: " + borders.error;
+        return document;
+    }
+
+    std::vector<MapPage> maps;
+    std::vector<std::size_t> ends;
+    for (const FlightPlanPrintOut& plan : reading.printOuts) {
+        maps.push_back({&plan, placeFixes(plan, data)});
+        ends.push_back(plan.endOffset);
+        for (std::size_t i = 0; i < plan.fixes.size(); ++i)
+            if (!maps.back().places[i].position)
+                document.warnings.push_back(
+                    "the FLIGHT PLAN at line " + std::to_string(plan.firstLine) + ": " +
+                    pc::cp437ToUtf8(plan.fixes[i].name) + " is not placed on its map: " +
+                    pc::cp437ToUtf8(maps.back().places[i].whyNotPlaced));
+    }
+    for (const std::string& caution : data.cautions())
+        document.warnings.push_back(pc::cp437ToUtf8(caution));
+    std::optional<std::vector<MapAirport>> airports = readMapAirports(data.disk());
+    if (!airports)
+        document.warnings.push_back("AIRPORT1.DAT is in neither the current folder nor on drive "
+                                    "B:: the maps show no airports around the route");
+
+    // The sheets in order: the printed pages, each map after the page where its print-out ends.
+    std::vector<PrintedPage> pages = layOutPrintOut(lpt1);
+    std::vector<std::size_t> begun = pagesBegunBefore(lpt1, ends);
+    struct Sheet {
+        const PrintedPage* printed = nullptr;
+        const MapPage* map = nullptr;
+    };
+    std::vector<Sheet> sheets;
+    std::size_t nextMap = 0;
+    for (std::size_t p = 0; p <= pages.size(); ++p) {
+        while (nextMap < maps.size() && (begun[nextMap] <= p || p == pages.size()))
+            sheets.push_back({nullptr, &maps[nextMap++]});
+        if (p < pages.size()) sheets.push_back({&pages[p], nullptr});
+    }
+
+    SheetSize sheet = sheetSizeOf(paper);
+    PageDrawing drawing(face, sheet);
+    MapBackground background{&borders.lines, airports ? &*airports : nullptr};
+    std::optional<std::string> pdf =
+        pdfOfSheets(sheets.size(), paper, [&](cairo_t* cr, std::size_t i) {
+            if (sheets[i].printed)
+                drawing.draw(cr, *sheets[i].printed);
+            else
+                drawMapPage(cr, sheet, face, *sheets[i].map, background);
+        });
+    if (!pdf) {
+        document.error = "cannot make the PDF";
+        return document;
+    }
+    document.pdf = std::move(*pdf);
+    return document;
+}
+
+} // namespace print

@@ -1,0 +1,34 @@
+// The map page that follows a FLIGHT PLAN print-out: the route drawn to scale on a conformal
+// projection centred on it, north up, with its fixes, its legs labelled with the magnetic
+// course and distance as printed, a scale bar in nautical miles, the state borders and the
+// airports of AIRPORT1.DAT around it; under the map the box of the pilot's checks.
+#pragma once
+
+#include "border_file.h"
+#include "fix_places.h"
+#include "flight_plan_reading.h"
+#include "map_airports.h"
+#include "page_drawing.h"
+
+#include <cairo.h>
+
+#include <string>
+#include <vector>
+
+namespace print {
+
+struct MapPage {
+    const FlightPlanPrintOut* plan = nullptr;
+    std::vector<FixPlace> places; // one per fix of the plan
+};
+
+// What every map page draws around the route.
+struct MapBackground {
+    const std::vector<BorderLine>* borders = nullptr;
+    const std::vector<MapAirport>* airports = nullptr;
+};
+
+void drawMapPage(cairo_t* cr, SheetSize sheet, cairo_font_face_t* face, const MapPage& page,
+                 const MapBackground& background);
+
+} // namespace print
