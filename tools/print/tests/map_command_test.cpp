@@ -144,6 +144,27 @@ TEST(MapPages, EachFollowsThePageWhereItsPrintOutEnds) {
     EXPECT_TRUE(holds(pageText(folder, run.out, 5), "FLIGHT PLAN MAP SAMPLE.APL CKZ to KUKT"));
 }
 
+// With --last or --split each plan comes out on its own, followed by its own map page.
+TEST(MapPages, FollowTheirPlanAloneWithLastAndSplit) {
+    TempFolder folder;
+    writeBytes(folder / "LPT1", fixture("east") + fixture("close"));
+    PrintRun run = runPrint(folder, "--map --last LPT1");
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(pageCount(folder, run.out), 2);
+    EXPECT_TRUE(holds(pageText(folder, run.out, 1), "CKZ to KUKT"));
+    EXPECT_FALSE(holds(pageText(folder, run.out, 1), "KACY"));
+    EXPECT_TRUE(holds(pageText(folder, run.out, 2), "FLIGHT PLAN MAP SAMPLE.APL CKZ to KUKT"));
+
+    run = runPrint(folder, "--map --split -o plan-%d.pdf LPT1");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string first = readBytes(folder / "plan-1.pdf");
+    const std::string second = readBytes(folder / "plan-2.pdf");
+    ASSERT_EQ(pageCount(folder, first), 2);
+    ASSERT_EQ(pageCount(folder, second), 2);
+    EXPECT_TRUE(holds(pageText(folder, first, 2), "FLIGHT PLAN MAP SAMPLE.APL KACY to KALB"));
+    EXPECT_TRUE(holds(pageText(folder, second, 2), "FLIGHT PLAN MAP SAMPLE.APL CKZ to KUKT"));
+}
+
 const std::string farmLine = "\"FARM \",\"39.400\",\" 74.300\",\" 12\",\"122.8\",\" 100\"\r\n";
 
 struct UserWaypointCase {
