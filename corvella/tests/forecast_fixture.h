@@ -1,5 +1,6 @@
 // A winds-aloft forecast for the planner's tests: a product of fictional stations due north of
-// each other along 100 degrees west, and the stations placed there.
+// each other along 100 degrees west, the stations placed there, and the planner run on a
+// scripted PC with the forecast loaded.
 #pragma once
 
 #include <chrono>
@@ -8,10 +9,13 @@
 #include <string_view>
 #include <vector>
 
+#include "corvella/shell/run_planner.h"
+#include "corvella/winds/forecast_winds.h"
 #include "forecast/fb_product.h"
 #include "forecast/product_file.h"
 #include "forecast/product_times.h"
 #include "navigation_fixture.h"
+#include "planner_fixture.h"
 
 namespace corvella::testing {
 
@@ -79,5 +83,18 @@ inline std::string northboundNavaids() {
         navaid("WWW", "41000", "100000", " 10", "13.5"),
     });
 }
+
+// The planner on a scripted PC whose current folder holds the demo airplane and the stations'
+// NAVAIDS.DAT, run with the northbound forecast loaded from fb.txt.
+struct ForecastPlanner : Planner {
+    ForecastPlanner() : forecast("fb.txt", loadedProduct(northboundProduct)) {
+        writeFile(here() / "NAVAIDS.DAT", northboundNavaids());
+    }
+    int start() {
+        backend.script.push_front({pc::testing::ScriptedBackend::Step::key, pc::Key::single(' ')});
+        return run([this](pc::Machine& machine) { runPlannerWith(machine, &forecast); });
+    }
+    ForecastWinds forecast;
+};
 
 } // namespace corvella::testing
