@@ -1,13 +1,34 @@
+#include <chrono>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <system_error>
 
 #include "corvella/shell/command_line.h"
 #include "corvella/shell/run_planner.h"
 #include "corvella/shell/sample_files.h"
+#include "corvella/winds/forecast_winds.h"
+#include "forecast/product_file.h"
 #include "pc/install_place.h"
 #include "pc/runtime.h"
 #include "version/version_option.h"
+
+namespace {
+
+// The forecast of --winds, read and checked whole before the screen is touched; nothing when
+// it is refused, which has then been said on standard error.
+std::optional<corvella::ForecastWinds> loadForecast(const corvella::CommandLine& line) {
+    auto now = std::chrono::floor<std::chrono::minutes>(std::chrono::system_clock::now());
+    forecast::ProductLoad load = forecast::loadProduct(line.windsFile, now, line.windsAnyTime);
+    if (!load.loaded) {
+        std::cerr << "corvella: " << load.refusal
+                  << (load.notCurrent ? " (--winds-any-time takes it all the same)" : "") << "\n";
+        return std::nullopt;
+    }
+    return corvella::ForecastWinds(line.windsFile, std::move(*load.loaded));
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     using corvella::CommandLineAction;
@@ -36,5 +57,16 @@ int main(int argc, char** argv) {
     case CommandLineAction::plan:
         break;
     }
-    return pc::runOnTerminal(pc::mainProgramCursorLeft, corvella::runPlanner);
+
+    std::optional<corvella::ForecastWinds> forecast;
+    if (!line.windsFile.empty()) {
+        forecast = loadForecast(line);
+        if (!forecast) return 2;
+    }
+    int status = pc::runOnTerminal(pc::mainProgramCursorLeft, [&](pc::Machine& machine) {
+        corvella::runPlannerWith(machine, forecast ? &*forecast : nullptr);
+    });
+    // After the terminal is restored: the pilot learns which forecast the plans flew through.
+    if (forecast && forecast->used()) std::cout << forecast->closingLine() << std::endl;
+    return status;
 }

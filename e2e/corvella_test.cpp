@@ -78,8 +78,9 @@ TEST(CorvellaEndToEnd, AnUnknownArgumentGetsTheUsageAndStatus2) {
     auto run = e2e::runWithoutTerminal(e2e::programPath("corvella"), folder.path(), {"--smaple"});
     EXPECT_TRUE(run.status.exited);
     EXPECT_EQ(run.status.code, 2);
-    EXPECT_EQ(run.standardError,
-              "corvella: unknown argument --smaple\nusage: corvella [--sample | --version | --help]\n");
+    EXPECT_EQ(run.standardError, "corvella: unknown argument --smaple\n"
+                                 "usage: corvella [--winds FILE [--winds-any-time]]\n"
+                                 "       corvella --sample | --version | --help\n");
     EXPECT_EQ(run.standardOutput, "");
     EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
 }

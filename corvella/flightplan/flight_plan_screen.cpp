@@ -8,6 +8,7 @@
 #include "corvella/flightplan/plan_progress_screen.h"
 #include "corvella/ui/control_key_bar.h"
 #include "corvella/waypoints/pending_at_plan_end.h"
+#include "corvella/winds/forecast_winds.h"
 #include "corvella/winds/table_winds.h"
 
 namespace corvella {
@@ -169,6 +170,7 @@ Screen flightPlan(const PlannerContext& planner) {
 Screen makeFlightPlan(const PlannerContext& planner) {
     pc::Machine& machine = planner.machine;
     ProgramState& state = planner.state;
+    fillWindTableFromForecast(planner);
     TableWinds winds(state.windTable);
     computeFlightPlanOnScreen(machine.console, state, winds);
     machine.console.clear();

@@ -20,6 +20,9 @@ struct PlannerFlags {
     bool windReturnToMoreOptions = false;
     bool windReturnToOptions = false;
     bool routeSaveRequested = false;
+    // The run was started with a winds-aloft forecast, which fills an empty WIND TABLE for each
+    // plan: leaving the table empty on the wind screens then keeps the winds ON.
+    bool forecastLoaded = false;
 
     const char* fuelUnitWord() const { return fuelInPounds ? "POUNDS" : "GALLONS"; }
     const char* otherFuelUnitWord() const { return fuelInPounds ? "GALLONS" : "POUNDS"; }

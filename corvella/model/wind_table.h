@@ -1,5 +1,6 @@
-// The winds aloft the pilot types in: up to 20 station winds, kept in the order typed. The used
-// entries form one block from entry 1; the first entry with an empty station ends the table.
+// The winds aloft the pilot types in (or a forecast fills in): up to 20 station winds, kept in
+// the order typed. The used entries form one block from entry 1; the first entry with an empty
+// station ends the table.
 #pragma once
 
 #include <array>
@@ -12,6 +13,8 @@ struct WindEntry {
     std::string station; // 0 to 4 characters as typed; empty marks a free entry
     float direction = 0; // degrees true the wind blows from, a whole number 0 to 359
     float velocity = 0;  // knots, a whole number 1 to 199, or 0.1 for a calm wind
+    // Filled in from a winds-aloft forecast for the present route, not typed by the pilot.
+    bool fromForecast = false;
     bool operator==(const WindEntry&) const = default;
 };
 

@@ -12,8 +12,9 @@ struct PlannerServices {
     WaypointLookup waypointLookup;
     ControlKeyBar controlKeyBar;
 
-    PlannerContext contextFor(pc::Machine& machine, ProgramState& state) {
-        return {machine, state, waypointLookup, controlKeyBar};
+    PlannerContext contextFor(pc::Machine& machine, ProgramState& state,
+                              ForecastWinds* forecastWinds = nullptr) {
+        return {machine, state, waypointLookup, controlKeyBar, forecastWinds};
     }
 };
 

@@ -25,9 +25,13 @@ Screen enterPrimaryDefaults(const PlannerContext& planner) {
 }
 
 void runPlanner(pc::Machine& machine) {
+    runPlannerWith(machine, nullptr);
+}
+
+void runPlannerWith(pc::Machine& machine, ForecastWinds* forecastWinds) {
     ProgramState state;
     PlannerServices services;
-    const PlannerContext planner = services.contextFor(machine, state);
+    const PlannerContext planner = services.contextFor(machine, state, forecastWinds);
     Screen next = startProgram(planner);
     for (;;) {
         switch (next) {

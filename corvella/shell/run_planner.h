@@ -13,5 +13,7 @@ Screen enterPrimaryDefaults(const PlannerContext& planner);
 
 // The whole planner: start-up, then the screens until the user quits.
 void runPlanner(pc::Machine& machine);
+// The same with the winds-aloft forecast the run was started with (none: as runPlanner).
+void runPlannerWith(pc::Machine& machine, ForecastWinds* forecastWinds);
 
 } // namespace corvella

@@ -67,6 +67,11 @@ Screen startProgram(const PlannerContext& planner) {
     waitOnTitlePanel(console);
 
     state.flags = PlannerFlags{};
+    // A run started with a forecast plans with its winds from the start, and after a restart.
+    if (planner.forecastWinds) {
+        state.flags.forecastLoaded = true;
+        state.flags.windToggle = "ON";
+    }
     bool loaded = false;
     if (auto item = readStartupFile(machine.disk)) {
         state.startupFileName = normaliseAirplaneFileName(*item);

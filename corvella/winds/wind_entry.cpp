@@ -43,7 +43,8 @@ WindStep windEntryScreen(pc::Machine& machine, ProgramState& state) {
         std::string station = readStation(console, number, row, columns.station);
         if (station.empty()) {
             if (number > 1) return WindStep::tableScreen;
-            state.flags.windToggle = "OFF";
+            // With a forecast the empty table is filled at the next plan: the winds stay ON.
+            if (!state.flags.forecastLoaded) state.flags.windToggle = "OFF";
             return WindStep::emptyTableMenu;
         }
         WindEntry& entry = state.windTable.entry(number);

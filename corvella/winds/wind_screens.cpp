@@ -23,7 +23,7 @@ Screen backToOptionsMenu(pc::Console& console, PlannerFlags& flags) {
 
 Screen leaveWindScreens(pc::Console& console, ProgramState& state) {
     console.clear();
-    if (state.windTable.empty()) state.flags.windToggle = "OFF";
+    if (state.windTable.empty() && !state.flags.forecastLoaded) state.flags.windToggle = "OFF";
     if (state.flags.windReturnToMoreOptions) return backToMoreOptions(state.flags);
     if (state.flags.windReturnToOptions) return backToOptionsMenu(console, state.flags);
     return Screen::showPrimaryDefaults;

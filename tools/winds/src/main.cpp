@@ -10,8 +10,8 @@
 
 #include "corvella/model/planner_flags.h"
 #include "corvella/waypoints/waypoint_lookup.h"
+#include "corvella/winds/station_places.h"
 #include "forecast/product_file.h"
-#include "forecast/station_places.h"
 #include "listing.h"
 #include "options.h"
 #include "pc/disk.h"
@@ -31,7 +31,7 @@ std::string nearLines(const winds::Options& options, const forecast::Product& pr
     std::filesystem::path here = std::filesystem::current_path(error);
     pc::Disk disk(here, pc::suppliedDataFolder());
     corvella::WaypointLookup lookup;
-    forecast::StationPlaces places = forecast::placeStations(product, disk, lookup);
+    corvella::StationPlaces places = corvella::placeStations(product, disk, lookup);
     for (const std::string& name : places.missingFiles)
         std::cerr << "corvella-winds: " << name << " is neither in the current folder nor in "
                   << disk.folder(pc::Drive::b).string() << "\n";
@@ -39,7 +39,7 @@ std::string nearLines(const winds::Options& options, const forecast::Product& pr
     std::string lines;
     corvella::PlannerFlags routeFiles; // every file, as for a route with all toggles on
     for (const std::string& ident : options.near) {
-        auto place = forecast::lookUpPlace(ident, disk, lookup, routeFiles);
+        auto place = corvella::lookUpPlace(ident, disk, lookup, routeFiles);
         std::optional<forecast::GeoPosition> position;
         if (place) position = place->position;
         auto wind = forecast::windForWaypoint(place ? place->ident : ident, position, product,

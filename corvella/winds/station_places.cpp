@@ -1,10 +1,10 @@
-#include "forecast/station_places.h"
+#include "corvella/winds/station_places.h"
 
 #include "corvella/model/position_degrees.h"
 #include "pc/console.h"
 #include "pc/runtime.h"
 
-namespace forecast {
+namespace corvella {
 
 namespace {
 
@@ -23,30 +23,28 @@ constexpr const char* dataFiles[] = {"NAVAIDS.DAT", "AIRPORT1.DAT", "AIRPORTX.DA
 } // namespace
 
 std::optional<WaypointPlace> lookUpPlace(std::string_view ident, const pc::Disk& disk,
-                                         corvella::WaypointLookup& lookup,
-                                         const corvella::PlannerFlags& flags) {
+                                         WaypointLookup& lookup, const PlannerFlags& flags) {
     UnseenBackend backend;
     pc::Console console(backend, pc::mainProgramCursorLeft);
-    corvella::Route route;
+    Route route;
     route.count = 1;
-    corvella::Waypoint& waypoint = route.waypoints[1];
+    Waypoint& waypoint = route.waypoints[1];
     waypoint.ident = std::string(ident);
     if (waypoint.ident.size() < 4) waypoint.ident.resize(4, ' ');
     if (!lookup.lookupWaypoint(console, disk, flags, route, 1)) return std::nullopt;
     return WaypointPlace{waypoint.ident,
-                         {corvella::toDecimalDegrees(waypoint.latText),
-                          corvella::toDecimalDegrees(waypoint.lonText)}};
+                         {toDecimalDegrees(waypoint.latText), toDecimalDegrees(waypoint.lonText)}};
 }
 
-StationPlaces placeStations(const Product& product, const pc::Disk& disk,
-                            corvella::WaypointLookup& lookup) {
+StationPlaces placeStations(const forecast::Product& product, const pc::Disk& disk,
+                            WaypointLookup& lookup) {
     StationPlaces places;
     for (const char* name : dataFiles)
         if (!disk.findHereThenB(name)) places.missingFiles.push_back(name);
 
-    corvella::PlannerFlags flags;
+    PlannerFlags flags;
     flags.yourDataToggle = "OFF";
-    for (const StationForecast& station : product.stations) {
+    for (const forecast::StationForecast& station : product.stations) {
         if (auto place = lookUpPlace(station.ident, disk, lookup, flags))
             places.placed.push_back({station, place->position});
         else
@@ -55,4 +53,4 @@ StationPlaces placeStations(const Product& product, const pc::Disk& disk,
     return places;
 }
 
-} // namespace forecast
+} // namespace corvella

@@ -1,5 +1,5 @@
-// The positions of the product's stations, looked up in the navigation data files as the
-// planner looks up a waypoint: NAVAIDS.DAT, then AIRPORT1.DAT and AIRPORTX.DAT, each in the
+// The positions of a winds-aloft forecast's stations, looked up in the navigation data files as
+// the planner looks up a waypoint: NAVAIDS.DAT, then AIRPORT1.DAT and AIRPORTX.DAT, each in the
 // current directory first and on drive B: then. The user's own YOURDATA.DAT takes no part: a
 // forecast station is a published place, not one of the user's points.
 #pragma once
@@ -15,30 +15,28 @@
 #include "forecast/nearby_stations.h"
 #include "pc/disk.h"
 
-namespace forecast {
+namespace corvella {
 
 // A waypoint's identifier as the lookup leaves it (blank-filled, a K prefix set aside) and its
 // position.
 struct WaypointPlace {
     std::string ident;
-    GeoPosition position;
+    forecast::GeoPosition position;
 };
 
 // Looks the identifier up as the planner looks up a route's waypoint, through the files the
 // toggles enable. Nothing is shown on any screen; a missing file counts as holding nothing.
 std::optional<WaypointPlace> lookUpPlace(std::string_view ident, const pc::Disk& disk,
-                                         corvella::WaypointLookup& lookup,
-                                         const corvella::PlannerFlags& flags);
+                                         WaypointLookup& lookup, const PlannerFlags& flags);
 
 struct StationPlaces {
-    std::vector<PlacedStation> placed;
+    std::vector<forecast::PlacedStation> placed;
     std::vector<std::string> unplaced;     // stations no data file knows
     std::vector<std::string> missingFiles; // data files found in neither place
 };
 
-// Looks every station up with the lookup given (the planner passes its own, so that its open
-// files and their directories serve both). Nothing is shown on any screen.
-StationPlaces placeStations(const Product& product, const pc::Disk& disk,
-                            corvella::WaypointLookup& lookup);
+// Looks every station up with the lookup given. Nothing is shown on any screen.
+StationPlaces placeStations(const forecast::Product& product, const pc::Disk& disk,
+                            WaypointLookup& lookup);
 
-} // namespace forecast
+} // namespace corvella

@@ -1,4 +1,4 @@
-#include "forecast/station_places.h"
+#include "corvella/winds/station_places.h"
 
 #include <gtest/gtest.h>
 
@@ -7,24 +7,24 @@
 #include <sstream>
 #include <string>
 
-#include "corvella/tests/navigation_fixture.h"
 #include "forecast/tests/product_text.h"
+#include "navigation_fixture.h"
 #include "pc/tests/temp_folder.h"
 
-namespace forecast {
+namespace corvella {
 namespace {
 
 using pc::testing::TempFolder;
 using pc::testing::writeBytes;
 
-Product capturedStations() {
-    ProductReading reading = readProduct(testing::capturedProduct());
+forecast::Product capturedStations() {
+    forecast::ProductReading reading = forecast::readProduct(forecast::testing::capturedProduct());
     EXPECT_TRUE(reading.product) << reading.refusal;
-    return reading.product ? *reading.product : Product{};
+    return reading.product ? *reading.product : forecast::Product{};
 }
 
-const PlacedStation* placedNamed(const StationPlaces& places, const std::string& ident) {
-    for (const PlacedStation& p : places.placed)
+const forecast::PlacedStation* placedNamed(const StationPlaces& places, const std::string& ident) {
+    for (const forecast::PlacedStation& p : places.placed)
         if (p.station.ident == ident) return &p;
     return nullptr;
 }
@@ -33,23 +33,23 @@ const PlacedStation* placedNamed(const StationPlaces& places, const std::string&
 // user's own points; no AIRPORTX.DAT anywhere.
 TEST(StationPlaces, AreLookedUpInTheDataFilesAsWaypointsAre) {
     TempFolder here, driveB;
-    writeBytes(driveB / "NAVAIDS.DAT", corvella::testing::navaidFile({corvella::testing::navaid(
-                                           "ABQ", "35026", "106490", " -8", "1132")}));
-    writeBytes(here / "AIRPORT1.DAT", corvella::testing::airportFile({corvella::testing::airport(
-                                          "BGR", "44484", "068492", " 15", " 192")}));
+    writeBytes(driveB / "NAVAIDS.DAT",
+               testing::navaidFile({testing::navaid("ABQ", "35026", "106490", " -8", "1132")}));
+    writeBytes(here / "AIRPORT1.DAT",
+               testing::airportFile({testing::airport("BGR", "44484", "068492", " 15", " 192")}));
     writeBytes(here / "YOURDATA.DAT",
                "\"ATL  \",\"33.377\",\" 84.261\",\"  6\",\"116.9\",\"    \"\r\n\x1a");
     pc::Disk disk(here.path(), driveB.path());
-    corvella::WaypointLookup lookup;
+    WaypointLookup lookup;
 
     StationPlaces places = placeStations(capturedStations(), disk, lookup);
     ASSERT_EQ(places.placed.size(), 2u);
-    const PlacedStation* abq = placedNamed(places, "ABQ");
+    const forecast::PlacedStation* abq = placedNamed(places, "ABQ");
     ASSERT_NE(abq, nullptr);
     EXPECT_NEAR(abq->position.latitude, 35 + 2.6 / 60, 1e-4);
     EXPECT_NEAR(abq->position.longitudeWest, 106 + 49.0 / 60, 1e-4);
     EXPECT_EQ(abq->station.winds.size(), 7u);
-    const PlacedStation* bgr = placedNamed(places, "BGR");
+    const forecast::PlacedStation* bgr = placedNamed(places, "BGR");
     ASSERT_NE(bgr, nullptr);
     EXPECT_NEAR(bgr->position.latitude, 44 + 48.4 / 60, 1e-4);
     EXPECT_NEAR(bgr->position.longitudeWest, 68 + 49.2 / 60, 1e-4);
@@ -60,7 +60,7 @@ TEST(StationPlaces, AreLookedUpInTheDataFilesAsWaypointsAre) {
 TEST(StationPlaces, WithoutDataFilesNoStationIsPlacedAndEachFileIsNamed) {
     TempFolder here, driveB;
     pc::Disk disk(here.path(), driveB.path());
-    corvella::WaypointLookup lookup;
+    WaypointLookup lookup;
     StationPlaces places = placeStations(capturedStations(), disk, lookup);
     EXPECT_TRUE(places.placed.empty());
     EXPECT_EQ(places.unplaced, (std::vector<std::string>{"ABQ", "ATL", "BGR"}));
@@ -70,7 +70,7 @@ TEST(StationPlaces, WithoutDataFilesNoStationIsPlacedAndEachFileIsNamed) {
 
 // The latitude and west longitude of a navaid of the source table the supplied data are built
 // from.
-std::optional<GeoPosition> sourceTablePosition(const std::string& ident) {
+std::optional<forecast::GeoPosition> sourceTablePosition(const std::string& ident) {
     std::ifstream table(NAVDATA_SOURCE_TABLE);
     std::string line;
     while (std::getline(table, line)) {
@@ -81,7 +81,8 @@ std::optional<GeoPosition> sourceTablePosition(const std::string& ident) {
         std::getline(fields, kind, ',');
         std::getline(fields, lat, ',');
         std::getline(fields, lon, ',');
-        if (set == "NAVAIDS" && id == ident) return GeoPosition{std::stof(lat), -std::stof(lon)};
+        if (set == "NAVAIDS" && id == ident)
+            return forecast::GeoPosition{std::stof(lat), -std::stof(lon)};
     }
     return std::nullopt;
 }
@@ -91,12 +92,12 @@ std::optional<GeoPosition> sourceTablePosition(const std::string& ident) {
 TEST(StationPlaces, TheCapturedStationsAreInTheSuppliedData) {
     TempFolder here;
     pc::Disk disk(here.path(), CORVELLA_SHARE_DIR);
-    corvella::WaypointLookup lookup;
+    WaypointLookup lookup;
     StationPlaces places = placeStations(capturedStations(), disk, lookup);
     EXPECT_TRUE(places.missingFiles.empty());
     EXPECT_TRUE(places.unplaced.empty());
     ASSERT_EQ(places.placed.size(), 3u);
-    for (const PlacedStation& placed : places.placed) {
+    for (const forecast::PlacedStation& placed : places.placed) {
         auto expected = sourceTablePosition(placed.station.ident);
         ASSERT_TRUE(expected) << placed.station.ident;
         EXPECT_NEAR(placed.position.latitude, expected->latitude, 0.001) << placed.station.ident;
@@ -106,4 +107,4 @@ TEST(StationPlaces, TheCapturedStationsAreInTheSuppliedData) {
 }
 
 } // namespace
-} // namespace forecast
+} // namespace corvella
