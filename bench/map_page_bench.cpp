@@ -64,8 +64,9 @@ int main(int argc, char** argv) {
         // The data files from drive B: alone, as in a folder holding only LPT1.
         print::DataFiles data(std::filesystem::temp_directory_path() / "map-bench-none", driveB);
         double withMap = medianMilliseconds(runs, [&] {
-            print::MapDocument document = print::pdfWithMapPages(
-                lpt1, print::Paper::letter, face, data, driveB / print::borderFileName);
+            print::MapDocument document =
+                print::pdfWithMapPages(lpt1, print::Paper::letter, face, data,
+                                       driveB / print::borderFileName, {formats::todayUtc()});
             return document.error.empty();
         });
         double plain = medianMilliseconds(runs, [&] {
