@@ -544,10 +544,14 @@ void drawMapPage(cairo_t* cr, SheetSize sheet, cairo_font_face_t* face, const Ma
     std::optional<View> view = viewOf(page.places, frame);
     if (view) {
         if (background.borders) drawBorders(drawing, *view, *background.borders);
-        drawNorthArrow(drawing, frame);
-        drawScaleBar(drawing, *view, centreLatitude(page.places));
+        // The north arrow and the scale bar over the airports around them, and no label of
+        // the route or of an airport under them.
+        drawing.labels().take(northArrowGround(frame));
+        drawing.labels().take(scaleBarGround(*view));
         drawRoute(drawing, *view, page,
                   background.airports ? *background.airports : std::vector<MapAirport>{});
+        drawNorthArrow(drawing, frame);
+        drawScaleBar(drawing, *view, centreLatitude(page.places));
     } else {
         cairo_set_source_rgb(cr, 0, 0, 0);
         drawing.text("No fix of this plan can be placed on the map.", frame.left + 20,
