@@ -1,6 +1,7 @@
 #include "checks_box.h"
 
 #include "pilot_checks.h"
+#include "text_lines.h"
 
 #include "pc/cp437.h"
 
@@ -19,53 +20,6 @@ std::string format(const char* pattern, double value) {
 
 std::string nameOf(const PrintedFix& fix) {
     return pc::cp437ToUtf8(fix.name);
-}
-
-std::size_t widthOf(const std::string& utf8) {
-    return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
-}
-
-std::string padded(std::string text, std::size_t width) {
-    std::size_t shown = widthOf(text);
-    if (shown < width) text += std::string(width - shown, ' ');
-    return text;
-}
-
-// The words of a sentence in lines of at most width characters, later lines indented.
-void addWrapped(std::vector<std::string>& lines, const std::string& sentence, std::size_t width) {
-    std::string line;
-    std::size_t start = 0;
-    while (start < sentence.size()) {
-        std::size_t end = std::min(sentence.find(' ', start), sentence.size());
-        std::string word = sentence.substr(start, end - start);
-        start = end + 1;
-        if (!line.empty() && widthOf(line) + 1 + widthOf(word) > width) {
-            lines.push_back(line);
-            line = "  ";
-        } else if (!line.empty() && line != "  ") {
-            line += ' ';
-        }
-        line += word;
-    }
-    if (!line.empty()) lines.push_back(line);
-}
-
-// Entries side by side in columns as wide as the widest of them.
-void addGrid(std::vector<std::string>& lines, const std::vector<std::string>& entries,
-             std::size_t width) {
-    std::size_t column = 0;
-    for (const std::string& entry : entries)
-        column = std::max(column, widthOf(entry) + 3);
-    std::size_t perLine = std::max<std::size_t>(1, (width - 2) / std::max<std::size_t>(column, 1));
-    for (std::size_t i = 0; i < entries.size(); i += perLine) {
-        std::string line = "  ";
-        for (std::size_t k = i; k < std::min(entries.size(), i + perLine); ++k)
-            line += k + 1 < std::min(entries.size(), i + perLine) ? padded(entries[k], column)
-                                                                  : entries[k];
-        lines.push_back(line);
-    }
 }
 
 std::string fuelMark(FuelState state) {
@@ -162,7 +116,8 @@ void addLongLegs(std::vector<std::string>& lines, const FlightPlanPrintOut& plan
 } // namespace
 
 std::vector<std::string> checkLines(const FlightPlanPrintOut& plan,
-                                    const std::vector<FixPlace>& places, std::size_t width) {
+                                    const std::vector<FixPlace>& places,
+                                    const std::vector<std::string>& dataCycle, std::size_t width) {
     std::vector<std::string> lines;
     addFuelChecks(lines, plan, width);
     addAltitudeChecks(lines, plan, width);
@@ -173,6 +128,10 @@ std::vector<std::string> checkLines(const FlightPlanPrintOut& plan,
                        "NOT PLACED, no line drawn to it: " + nameOf(plan.fixes[i]) + ": " +
                            pc::cp437ToUtf8(places[i].whyNotPlaced) + ".",
                        width);
+    std::string data;
+    for (const std::string& sentence : dataCycle)
+        data += (data.empty() ? "" : " ") + sentence;
+    if (!data.empty()) addWrapped(lines, data, width);
     return lines;
 }
 

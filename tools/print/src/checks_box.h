@@ -1,7 +1,7 @@
 // The text of the box of the pilot's checks on a map page, each check with the figures it is
 // based on: fuel on board at every fix against the day and night VFR reserves, the cruising
-// altitude of every leg against the VFR rule, the legs longer than 100 NM, and the fixes that
-// could not be placed on the map.
+// altitude of every leg against the VFR rule, the legs longer than 100 NM, the fixes that
+// could not be placed on the map, and the sentences on how current the navigation data are.
 #pragma once
 
 #include "fix_places.h"
@@ -14,6 +14,7 @@ namespace print {
 
 // Lines of UTF-8 text of at most width characters.
 std::vector<std::string> checkLines(const FlightPlanPrintOut& plan,
-                                    const std::vector<FixPlace>& places, std::size_t width);
+                                    const std::vector<FixPlace>& places,
+                                    const std::vector<std::string>& dataCycle, std::size_t width);
 
 } // namespace print

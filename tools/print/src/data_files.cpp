@@ -41,22 +41,23 @@ DataFiles::lookUpRoute(const std::vector<std::string>& identifiers) {
             found.emplace_back();
             continue;
         }
-        found.push_back(FoundFix{waypoint, kindOf(waypoint)});
+        found.push_back(kindOf(waypoint));
     }
     return found;
 }
 
-FixKind DataFiles::kindOf(const corvella::Waypoint& found) {
+FoundFix DataFiles::kindOf(const corvella::Waypoint& found) {
     if (found.identPrefix.empty() && found.freqText != "-----") {
         auto navaid = lookup_.searchNavaids(console_, disk_, found.ident);
         if (navaid && samePosition(navaid->position, found))
-            return isVorFrequency(navaid->freqText) ? FixKind::vor : FixKind::ndb;
+            return {found, isVorFrequency(navaid->freqText) ? FixKind::vor : FixKind::ndb};
     }
     for (auto which : {corvella::AirportFile::airport1, corvella::AirportFile::airportX}) {
         auto airport = lookup_.searchAirportFile(console_, disk_, which, found.ident);
-        if (airport && samePosition(airport->position, found)) return FixKind::airport;
+        if (airport && samePosition(airport->position, found))
+            return {found, FixKind::airport, which == corvella::AirportFile::airport1 ? '1' : 'X'};
     }
-    return FixKind::userWaypoint;
+    return {found, FixKind::userWaypoint};
 }
 
 std::vector<std::string> DataFiles::cautions() const {

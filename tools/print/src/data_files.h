@@ -24,6 +24,7 @@ enum class FixKind { vor, ndb, airport, userWaypoint };
 struct FoundFix {
     corvella::Waypoint waypoint; // its texts as the planner holds them
     FixKind kind = FixKind::userWaypoint;
+    char airportFile = 0; // for an airport: '1' AIRPORT1.DAT, 'X' AIRPORTX.DAT
 };
 
 class DataFiles {
@@ -50,7 +51,7 @@ class DataFiles {
         void sleepMs(int) override {}
     };
 
-    FixKind kindOf(const corvella::Waypoint& found);
+    FoundFix kindOf(const corvella::Waypoint& found);
 
     UnseenScreen screen_;
     pc::Console console_;

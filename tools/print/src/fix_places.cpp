@@ -63,8 +63,10 @@ std::vector<FixPlace> placeFixes(const FlightPlanPrintOut& plan, DataFiles& data
                 positionOf(fix.position->latText, fix.position->lonText, fix.position->varText);
             place.source = PlaceSource::printOut;
             if (file && file->waypoint.latText == fix.position->latText &&
-                corvella::longitudeText(file->waypoint.lonText) == fix.position->lonText)
+                corvella::longitudeText(file->waypoint.lonText) == fix.position->lonText) {
                 place.kind = file->kind;
+                place.airportFile = file->airportFile;
+            }
             continue;
         }
         if (!file) {
@@ -84,6 +86,7 @@ std::vector<FixPlace> placeFixes(const FlightPlanPrintOut& plan, DataFiles& data
         place.position = positionOf(w.latText, w.lonText, w.varText);
         place.source = PlaceSource::dataFiles;
         place.kind = file->kind;
+        place.airportFile = file->airportFile;
     }
 
     // A leg between two placed fixes must come out as printed; where it does not, a fix placed

@@ -21,6 +21,7 @@ struct FixPlace {
     std::optional<corvella::PositionDegrees> position;
     PlaceSource source = PlaceSource::none;
     std::optional<FixKind> kind; // where the data files know the facility
+    char airportFile = 0;        // for an airport: '1' AIRPORT1.DAT, 'X' AIRPORTX.DAT
     std::string whyNotPlaced;    // when there is no position
 };
 

@@ -4,6 +4,7 @@
 #include "data_files.h"
 #include "flight_plan_reading.h"
 #include "font.h"
+#include "formats/navdata_info.h"
 #include "gpx_routes.h"
 #include "map_document.h"
 #include "output_file.h"
@@ -29,15 +30,17 @@
 namespace {
 
 constexpr const char* usage =
-    "usage: corvella-print [--paper=letter|a4] [--text | --map] [--last | --split] [-o OUTPUT]\n"
-    "                      [INPUT]\n"
+    "usage: corvella-print [--paper=letter|a4] [--text | --map [--flight-date=YYYY-MM-DD]]\n"
+    "                      [--last | --split] [-o OUTPUT] [INPUT]\n"
     "       corvella-print --gpx [--all] [-o OUTPUT] [INPUT | ROUTE.RTE]\n"
     "Reads the printer output INPUT (for example LPT1; standard input when absent or -)\n"
     "and writes it as a PDF, or as UTF-8 text with --text, to OUTPUT or standard output.\n"
     "--last takes only the last print-out; --split writes each print-out to a file of its\n"
     "own, OUTPUT with %d replaced by its number (-o plan-%d.pdf: plan-1.pdf, plan-2.pdf...).\n"
-    "--map adds a map page after each FLIGHT PLAN print-out; --gpx writes the route of the\n"
-    "last FLIGHT PLAN print-out (--all: of every one), or of a route file, as GPX.\n";
+    "--map adds a map page after each FLIGHT PLAN print-out; its checks judge the age of the\n"
+    "navigation data on the day of the flight given by --flight-date, else today.\n"
+    "--gpx writes the route of the last FLIGHT PLAN print-out (--all: of every one), or of a\n"
+    "route file, as GPX.\n";
 
 constexpr std::string_view numberMark = "%d";
 
@@ -51,6 +54,7 @@ struct Options {
     bool map = false;
     bool gpx = false;
     bool all = false;
+    std::optional<formats::Date> flightDate;
     std::string input = "-";
     std::string output = "-";
 };
@@ -61,7 +65,8 @@ std::optional<print::Paper> paperNamed(std::string_view name) {
     return std::nullopt;
 }
 
-std::optional<Options> parseOptions(int argc, char** argv) {
+// Nothing for a command line that is not one of the usage; a problem beyond that is named.
+std::optional<Options> parseOptions(int argc, char** argv, std::string& problem) {
     Options options;
     bool inputGiven = false;
     for (int i = 1; i < argc; ++i) {
@@ -83,6 +88,15 @@ std::optional<Options> parseOptions(int argc, char** argv) {
                 paperNamed(arg == "--paper" ? std::string_view(argv[i]) : arg.substr(8));
             if (!paper) return std::nullopt;
             options.paper = *paper;
+        } else if (arg == "--flight-date" || arg.starts_with("--flight-date=")) {
+            if (arg == "--flight-date" && ++i == argc) return std::nullopt;
+            const std::string_view date =
+                arg == "--flight-date" ? std::string_view(argv[i]) : arg.substr(arg.find('=') + 1);
+            options.flightDate = formats::parseIsoDate(date);
+            if (!options.flightDate) {
+                problem = "--flight-date " + std::string(date) + " is not a date YYYY-MM-DD";
+                return std::nullopt;
+            }
         } else if (arg == "-o" || arg == "--output") {
             if (++i == argc) return std::nullopt;
             options.output = argv[i];
@@ -96,6 +110,7 @@ std::optional<Options> parseOptions(int argc, char** argv) {
         }
     }
     if (options.text + options.map + options.gpx > 1 || (options.all && !options.gpx) ||
+        (options.flightDate && !options.map) ||
         (options.gpx && options.selection != Selection::all))
         return std::nullopt;
     return options;
@@ -198,8 +213,11 @@ std::optional<std::string> pdfOf(const Options& options, const Output& output,
         return print::pdfDocument(print::layOutPrintOut(output.bytes), options.paper, face);
     }
     print::DataFiles data = dataFiles();
-    print::MapDocument maps = print::pdfWithMapPages(
-        output.bytes, options.paper, face, data, pc::suppliedDataFolder() / print::borderFileName);
+    const print::CheckDay day = options.flightDate ? print::CheckDay{*options.flightDate, true}
+                                                   : print::CheckDay{formats::todayUtc(), false};
+    print::MapDocument maps =
+        print::pdfWithMapPages(output.bytes, options.paper, face, data,
+                               pc::suppliedDataFolder() / print::borderFileName, day);
     for (const std::string& warning : maps.warnings)
         std::cerr << "corvella-print: " << warning << "\n";
     if (!maps.error.empty()) {
@@ -217,8 +235,10 @@ int main(int argc, char** argv) {
         std::cout << usage;
         return 0;
     }
-    std::optional<Options> options = parseOptions(argc, argv);
+    std::string problem;
+    std::optional<Options> options = parseOptions(argc, argv, problem);
     if (!options) {
+        if (!problem.empty()) std::cerr << "corvella-print: " << problem << "\n";
         std::cerr << usage;
         return 2;
     }

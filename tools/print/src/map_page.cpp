@@ -2,6 +2,7 @@
 
 #include "checks_box.h"
 #include "label_boxes.h"
+#include "text_box.h"
 
 #include "pc/cp437.h"
 
@@ -14,12 +15,10 @@ namespace print {
 
 namespace {
 
-constexpr double margin = 36;
+constexpr double margin = pageMargin;
 constexpr double titleSize = 11;
 constexpr double noteSize = 6.5;
-constexpr double checksTitleSize = 8;
-constexpr double checksSize = 7;
-constexpr double checksLineHeight = 8.4;
+constexpr double boxGap = 10;
 constexpr double fixLabelSize = 8;
 constexpr double legLabelSize = 7;
 constexpr double airportLabelSize = 5.5;
@@ -525,18 +524,19 @@ void drawMapPage(cairo_t* cr, SheetSize sheet, cairo_font_face_t* face, const Ma
     if (plan.totals.distance) title += "   " + formatted("%.0f", *plan.totals.distance) + " NM";
     drawing.text(title, margin, margin + titleSize, titleSize);
     drawing.text(sourcesNote(page.places), margin, margin + titleSize + 11, noteSize);
-    drawing.text("Not for navigation: check every figure against current charts and publications.",
-                 margin, margin + titleSize + 19, noteSize);
+    drawing.text(notForNavigation, margin, margin + titleSize + 19, noteSize);
 
-    // The checks take what they need at the foot of the page; the map has the rest.
-    cairo_set_font_size(cr, checksSize);
-    cairo_text_extents_t cell;
-    cairo_text_extents(cr, "M", &cell);
-    auto columns = static_cast<std::size_t>((width - 12) / cell.x_advance);
-    std::vector<std::string> checks = checkLines(plan, page.places, columns);
-    double boxHeight = 26 + checks.size() * checksLineHeight;
-    Box box{margin, sheet.height - margin - boxHeight, margin + width, sheet.height - margin};
-    Box frame{margin, margin + titleSize + 27, margin + width, box.top - 10};
+    // The checks take what they need at the foot of the page, the airports what they need
+    // above them; the map has the rest.
+    const std::size_t columns = boxColumns(cairo_get_font_face(cr), sheet);
+    std::vector<std::string> checks = checkLines(plan, page.places, page.dataCycle, columns);
+    Box box{margin, sheet.height - margin - boxHeight(checks.size()), margin + width,
+            sheet.height - margin};
+    Box airports{margin, box.top, margin + width, box.top};
+    if (!page.airportLines.empty())
+        airports.top = box.top - boxGap - boxHeight(page.airportLines.size());
+    airports.bottom = page.airportLines.empty() ? box.top : box.top - boxGap;
+    Box frame{margin, margin + titleSize + 27, margin + width, airports.top - boxGap};
 
     cairo_save(cr);
     cairo_rectangle(cr, frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top);
@@ -544,10 +544,14 @@ void drawMapPage(cairo_t* cr, SheetSize sheet, cairo_font_face_t* face, const Ma
     std::optional<View> view = viewOf(page.places, frame);
     if (view) {
         if (background.borders) drawBorders(drawing, *view, *background.borders);
-        drawNorthArrow(drawing, frame);
-        drawScaleBar(drawing, *view, centreLatitude(page.places));
+        // The north arrow and the scale bar over the airports around them, and no label of
+        // the route or of an airport under them.
+        drawing.labels().take(northArrowGround(frame));
+        drawing.labels().take(scaleBarGround(*view));
         drawRoute(drawing, *view, page,
                   background.airports ? *background.airports : std::vector<MapAirport>{});
+        drawNorthArrow(drawing, frame);
+        drawScaleBar(drawing, *view, centreLatitude(page.places));
     } else {
         cairo_set_source_rgb(cr, 0, 0, 0);
         drawing.text("No fix of this plan can be placed on the map.", frame.left + 20,
@@ -558,12 +562,10 @@ void drawMapPage(cairo_t* cr, SheetSize sheet, cairo_font_face_t* face, const Ma
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_set_line_width(cr, 0.8);
     cairo_rectangle(cr, frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top);
-    cairo_rectangle(cr, box.left, box.top, box.right - box.left, box.bottom - box.top);
     cairo_stroke(cr);
-    drawing.text("PILOT'S CHECKS", box.left + 6, box.top + 12, checksTitleSize);
-    for (std::size_t i = 0; i < checks.size(); ++i)
-        drawing.text(checks[i], box.left + 6, box.top + 22 + (i + 0.8) * checksLineHeight,
-                     checksSize);
+    if (!page.airportLines.empty())
+        drawTextBox(cr, airports, "AIRPORTS   " + page.airportsHeading, page.airportLines);
+    drawTextBox(cr, box, "PILOT'S CHECKS", checks);
     cairo_restore(cr);
 }
 

@@ -19,6 +19,8 @@ bool joinsVertically(char32_t c) {
     return c >= 0x2500 && c <= 0x259F;
 }
 
+} // namespace
+
 cairo_text_extents_t extentsOf(cairo_font_face_t* face, const cairo_matrix_t& matrix,
                                const char* utf8) {
     cairo_matrix_t identity;
@@ -33,8 +35,6 @@ cairo_text_extents_t extentsOf(cairo_font_face_t* face, const cairo_matrix_t& ma
     cairo_font_options_destroy(options);
     return extents;
 }
-
-} // namespace
 
 SheetSize sheetSizeOf(Paper paper) {
     if (paper == Paper::a4) return {210 / 25.4 * pointsPerInch, 297 / 25.4 * pointsPerInch};

@@ -18,6 +18,11 @@ struct SheetSize {
 
 SheetSize sheetSizeOf(Paper paper);
 
+// The extents of the text in the face scaled by the matrix, as a PDF sets it: metrics unhinted,
+// advances not rounded to whole points.
+cairo_text_extents_t extentsOf(cairo_font_face_t* face, const cairo_matrix_t& matrix,
+                               const char* utf8);
+
 class PageDrawing {
   public:
     PageDrawing(cairo_font_face_t* face, SheetSize sheet);

@@ -158,6 +158,12 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"mapAndGpx", "--map --gpx", 2, "usage:"},
         Refusal{"allWithoutGpx", "--all", 2, "usage:"},
         Refusal{"outputWithoutName", "-o", 2, "usage:"},
+        Refusal{"flightDateWithoutMap", "--flight-date=2026-08-20 /dev/null", 2, "usage:"},
+        Refusal{"flightDateWithoutDate", "--map --flight-date", 2, "usage:"},
+        Refusal{"flightDateNotADay", "--map --flight-date=2026-02-29 /dev/null", 2,
+                "corvella-print: --flight-date 2026-02-29 is not a date YYYY-MM-DD\nusage:"},
+        Refusal{"flightDateInAnotherForm", "--map --flight-date 20.08.2026 /dev/null", 2,
+                "corvella-print: --flight-date 20.08.2026 is not a date YYYY-MM-DD\nusage:"},
         Refusal{"missingInput", "/nonexistent/LPT1", 1, "cannot read /nonexistent/LPT1"},
         Refusal{"unwritableOutput", "--text -o /nonexistent/out.txt /dev/null", 1,
                 "cannot write /nonexistent/out.txt: No such "

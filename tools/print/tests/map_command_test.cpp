@@ -106,7 +106,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "Positions from the LAT/LON column of the print-out",
                  "cruise burn of 8.4 gal/h: 30 min (day VFR) 4.2 gal, 45 min (night VFR) 6.3 gal",
                  "KALB 36.8 ok", "KACY-SBJ 006 ok", "SAX-KALB 030 ok",
-                 "Legs longer than 100 NM: SAX-KALB 106 NM."},
+                 "Legs longer than 100 NM: SAX-KALB 106 NM.",
+                 // The age of drive B:'s data, the data supplied with the suite.
+                 "Navigation data of drive B: on ", " (today): data cycle 2013.10, ",
+                 "These are the data of the 2013.10 cycle that come with the suite, not for "
+                 "navigation: replace them with current data before planning a flight.",
+                 "The data are older than a year (data cycle 2013.10)"},
                 {"NOT PLACED", "WRONG", "FUEL EXHAUSTED"}},
         // No LAT/LON/VAR column: both fixes come from drive B:. 5 NM apart, in pounds.
         MapCase{"placedThroughTheDataFiles",
@@ -164,6 +169,212 @@ TEST(MapPages, FollowTheirPlanAloneWithLastAndSplit) {
     EXPECT_TRUE(holds(pageText(folder, first, 2), "FLIGHT PLAN MAP SAMPLE.APL KACY to KALB"));
     EXPECT_TRUE(holds(pageText(folder, second, 2), "FLIGHT PLAN MAP SAMPLE.APL CKZ to KUKT"));
 }
+
+// Runways and frequencies of the airports of the fixtures, made up for the tests.
+std::string airportDetails() {
+    return readBytes(std::string(CMAKE_CURRENT_SOURCE_DIR) + "/fixtures/AIRPORTS.INF");
+}
+
+struct AirportsCase {
+    const char* name;
+    const char* fixture;
+    std::string airportsInf; // of the current folder; empty for none
+    std::vector<std::string> shown;
+    std::vector<std::string> absent;
+    const char* warning; // on standard error; empty for none
+};
+
+class AirportsOnTheMapPage : public ::testing::TestWithParam<AirportsCase> {};
+
+TEST_P(AirportsOnTheMapPage, ListTheirRunwaysAndFrequencies) {
+    const AirportsCase& c = GetParam();
+    TempFolder folder;
+    writeBytes(folder / "LPT1", fixture(c.fixture));
+    if (!c.airportsInf.empty()) writeBytes(folder / "AIRPORTS.INF", c.airportsInf);
+    PrintRun run = runPrint(folder, "--map LPT1");
+    ASSERT_EQ(run.status, 0) << run.err;
+    if (*c.warning == 0) {
+        EXPECT_EQ(run.err, "");
+    } else {
+        EXPECT_TRUE(holds(run.err, c.warning)) << run.err;
+    }
+    ASSERT_EQ(pageCount(folder, run.out), 2);
+    std::string map = pageText(folder, run.out, 2);
+    for (const std::string& part : c.shown)
+        EXPECT_TRUE(holds(map, part)) << "\"" << part << "\" not in\n" << map;
+    for (const std::string& part : c.absent)
+        EXPECT_FALSE(holds(map, part)) << "\"" << part << "\" in\n" << map;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, AirportsOnTheMapPage,
+    ::testing::Values(
+        AirportsCase{
+            "departureAndDestination",
+            "east",
+            airportDetails(),
+            {"AIRPORTS runways and frequencies from AIRPORTS.INF of the current folder",
+             "KACY departure: TESTVILLE ATLANTIC FIELD", "RWY 13/31 10000 x 150 ft ASPH-G lighted",
+             "RWY 04/22 6144 x 150 ft ASPH lighted", "TWR 120.300 GND 121.900 ATIS 108.600",
+             "also APP, DEP: corvella-navdata info KACY",
+             "KALB destination: TESTVILLE ALBANY FIELD", "RWY H1 60 x 60 ft CONC not lighted",
+             "TWR 119.500, 118.050 GND 121.700 ATIS 120.650", "UNICOM 122.950"},
+            // Not the private strip of the same identifier, nor the navaids.
+            {"PRIVATE STRIP", "122.700", "SBJ departure", "SAX en route", "is missing"},
+            ""},
+        AirportsCase{"withoutTheFile",
+                     "east",
+                     "",
+                     {"AIRPORTS AIRPORTS.INF is in neither the current folder nor on drive B:",
+                      "No runways or frequencies: AIRPORTS.INF is missing. Get it with "
+                      "corvella-navdata update --ourairports OURAIRPORTS-FOLDER"},
+                     {"RWY", "departure:", "destination:"},
+                     ""},
+        // Placed through the data files of drive B:; its departure is a VOR.
+        AirportsCase{"aNavaidAtTheStart",
+                     "close",
+                     airportDetails(),
+                     {"KUKT destination: TESTVILLE QUAKERTOWN FIELD",
+                      "RWY 11/29 3200 x ? ft ASPH lighted",
+                      "RWY 17/35 length not known TURF/GRS not lighted",
+                      "CTAF 122.725 UNICOM 122.725", "also AWOS: corvella-navdata info KUKT"},
+                     {"CKZ departure", "KUKT departure"},
+                     ""},
+        // Twenty fixes, the airports at the ends only; the destination has no details.
+        AirportsCase{"navaidsEnRoute",
+                     "twenty",
+                     airportDetails(),
+                     {"KBOS departure: GENERAL EDWARD LAWRENCE LOGAN INTERNATIONAL",
+                      "RWY 04L/22R 7861 x 150 ft ASPH-CONC lighted", "TWR 128.800 ATIS 135.000",
+                      "KDCA destination: not in AIRPORTS.INF"},
+                     {"en route:", "next page"},
+                     ""},
+        AirportsCase{
+            "aDamagedFile",
+            "east",
+            "Corvella airport details, layout 1\r\nA|BOS|1|KBOS|B\r\nA|ACY|1|KACY|A\r\n",
+            {"AIRPORTS AIRPORTS.INF of the current folder cannot be used",
+             "No runways or frequencies: AIRPORTS.INF of the current folder cannot be "
+             "used (AIRPORTS.INF: line \"A|ACY|1|KACY|A\" is out of order)."},
+            {"RWY", "departure:"},
+            "/AIRPORTS.INF cannot be used: AIRPORTS.INF: line \"A|ACY|1|KACY|A\" is out of "
+            "order\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Six airports en route are more than the map page's box holds: they go on a page of their own
+// after the map page, before the pages of the next print-out.
+TEST(AirportsEnRoute, FollowTheMapPageWhenItCannotHoldThem) {
+    TempFolder folder;
+    writeBytes(folder / "LPT1", fixture("across") + "\f" + fixture("east"));
+    writeBytes(folder / "AIRPORTS.INF", airportDetails());
+    PrintRun run = runPrint(folder, "--map LPT1");
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(pageCount(folder, run.out), 5);
+    EXPECT_TRUE(holds(pageText(folder, run.out, 1), "KSEA to KJFK"));
+    std::string map = pageText(folder, run.out, 2);
+    EXPECT_TRUE(holds(map, "FLIGHT PLAN MAP SAMPLE.APL KSEA to KJFK")) << map;
+    EXPECT_TRUE(holds(map, "KSEA departure: TESTVILLE SEATTLE FIELD")) << map;
+    EXPECT_TRUE(holds(map, "KJFK destination: TESTVILLE KENNEDY FIELD")) << map;
+    EXPECT_TRUE(holds(map, "The 6 airports en route follow on the next page.")) << map;
+    EXPECT_FALSE(holds(map, "en route:")) << map;
+
+    std::string enRoute = pageText(folder, run.out, 3);
+    EXPECT_TRUE(holds(enRoute, "AIRPORTS EN ROUTE SAMPLE.APL KSEA to KJFK")) << enRoute;
+    EXPECT_TRUE(holds(enRoute, "AIRPORTS runways and frequencies from AIRPORTS.INF of the current "
+                               "folder"))
+        << enRoute;
+    std::size_t at = 0;
+    for (const char* airport :
+         {"KBOI en route: TESTVILLE BOISE FIELD", "KSLC en route: TESTVILLE SALT LAKE FIELD",
+          "KDEN en route: TESTVILLE DENVER FIELD", "KOMA en route: TESTVILLE OMAHA FIELD",
+          "KORD en route: TESTVILLE CHICAGO FIELD", "KCLE en route: TESTVILLE CLEVELAND FIELD"}) {
+        std::size_t found = enRoute.find(airport, at);
+        EXPECT_NE(found, std::string::npos) << airport << " not in its place in\n" << enRoute;
+        if (found != std::string::npos) at = found;
+    }
+    EXPECT_TRUE(holds(enRoute, "RWY 10C/28C 10801 x 200 ft CONC lighted")) << enRoute;
+    EXPECT_FALSE(holds(enRoute, "departure:")) << enRoute;
+    EXPECT_FALSE(holds(enRoute, "destination:")) << enRoute;
+
+    EXPECT_TRUE(holds(pageText(folder, run.out, 4), "KACY to KALB"));
+    EXPECT_TRUE(holds(pageText(folder, run.out, 5), "FLIGHT PLAN MAP SAMPLE.APL KACY to KALB"));
+}
+
+// An installation of its own, whose drive B: holds the airport details and current data: drive
+// B: is found from the program's place, so its prefix holds a copy of corvella-print in bin/ and
+// of the supplied data in share/corvella.
+struct Installation {
+    TempFolder prefix;
+    std::filesystem::path share() const { return prefix / "share/corvella"; }
+    std::filesystem::path program() const { return prefix / "bin/corvella-print"; }
+
+    Installation() {
+        std::filesystem::create_directories(prefix / "bin");
+        std::filesystem::create_directories(share());
+        std::filesystem::copy_file(CORVELLA_PRINT, program());
+        std::filesystem::copy(CORVELLA_SHARE_DIR, share(),
+                              std::filesystem::copy_options::recursive);
+    }
+};
+
+struct DataDayCase {
+    const char* name;
+    const char* flightDate;
+    std::string dataLine;
+    const char* absent;
+};
+
+class DriveBOfAnInstallation : public ::testing::TestWithParam<DataDayCase> {};
+
+TEST_P(DriveBOfAnInstallation, GivesTheAirportDetailsAndTheAgeOfItsData) {
+    const DataDayCase& c = GetParam();
+    Installation installation;
+    writeBytes(installation.share() / "AIRPORTS.INF", airportDetails());
+    writeBytes(installation.share() / "NAVDATA.TXT",
+               "Corvella navigation data, layout 1\r\n"
+               "Source: FAA NASR 28-day subscription, CSV edition\r\n"
+               "Source: OurAirports data files\r\n"
+               "NASR effective: 2026-08-06\r\n"
+               "OurAirports downloaded: 2026-08-10\r\n"
+               "Built: 2026-08-12\r\n"
+               "Magnetic model: WMM2025 for 2027.0\r\n"
+               "File: NAVAIDS.DAT, 1534 navaids, 32970 bytes, CRC-32 0a1b2c3d\r\n");
+    TempFolder folder;
+    writeBytes(folder / "LPT1", fixture("east"));
+    int status = shell("cd " + folder.path().string() + " && " + installation.program().string() +
+                       " --map --flight-date=" + c.flightDate + " LPT1 > out.pdf 2> stderr");
+    ASSERT_EQ(status, 0) << readBytes(folder / "stderr");
+    EXPECT_EQ(readBytes(folder / "stderr"), "");
+    std::string map = pageText(folder, readBytes(folder / "out.pdf"), 2);
+    EXPECT_TRUE(holds(map, "AIRPORTS runways and frequencies from AIRPORTS.INF of drive B:"))
+        << map;
+    EXPECT_TRUE(holds(map, "KACY departure: TESTVILLE ATLANTIC FIELD")) << map;
+    EXPECT_TRUE(holds(map, c.dataLine)) << map;
+    EXPECT_FALSE(holds(map, c.absent)) << map;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DriveBOfAnInstallation,
+    ::testing::Values(
+        DataDayCase{"inForce", "2026-08-20",
+                    "Navigation data of drive B: on 2026-08-20 (the day of the flight): NASR cycle "
+                    "effective 2026-08-06, 14 days old, replaced on 2026-09-03; OurAirports of "
+                    "2026-08-10, 10 days old.",
+                    "expired"},
+        DataDayCase{
+            "expired", "2026-09-10",
+            "Navigation data of drive B: on 2026-09-10 (the day of the flight): NASR cycle "
+            "effective 2026-08-06, 35 days old; OurAirports of 2026-08-10, 31 days old. The "
+            "NASR cycle effective 2026-08-06 expired on 2026-09-03: install the current "
+            "cycle before planning a flight.",
+            "replaced on"},
+        DataDayCase{"aYearOn", "2027-08-11",
+                    "NASR cycle effective 2026-08-06, 370 days old; OurAirports of 2026-08-10, 366 "
+                    "days old. The NASR cycle effective 2026-08-06 expired on 2026-09-03: install "
+                    "the current cycle before planning a flight. The data are older than a year "
+                    "(from 2026-08-06): facilities and frequencies have changed since.",
+                    "(today)"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 const std::string farmLine = "\"FARM \",\"39.400\",\" 74.300\",\" 12\",\"122.8\",\" 100\"\r\n";
 

@@ -25,13 +25,14 @@ int run(const std::string& command) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// Renders the print-out to PDF and the PDF to one picture per page.
+// Renders the print-out to PDF and the PDF to one picture per page; corvella-print runs in the
+// folder, as a user runs it where LPT1 lies.
 std::vector<fs::path> renderPages(const TempFolder& folder, const std::string& printOut,
                                   const std::string& paper, const std::string& options = "") {
     writeBytes(folder / "LPT1", printOut);
     fs::path pdf = folder / "out.pdf";
-    EXPECT_EQ(run(std::string(CORVELLA_PRINT) + options + " --paper=" + paper + " " +
-                  (folder / "LPT1").string() + " > " + pdf.string()),
+    EXPECT_EQ(run("cd " + folder.path().string() + " && " + CORVELLA_PRINT + options +
+                  " --paper=" + paper + " LPT1 > " + pdf.string()),
               0);
     return rasterise(PDFTOPPM, pdf, folder.path());
 }
@@ -90,20 +91,35 @@ TEST(RenderedPdf, A4SheetsHoldTheSamePage) {
                 0.1 * static_cast<double>(darkPixels(letter)));
 }
 
-// The map pages of a plan with its LAT/LON/VAR column and of one placed through the data files
-// of drive B: alone, two fixes 5 NM apart.
+struct MapPicture {
+    const char* fixture;
+    bool airportDetails; // AIRPORTS.INF of the fixtures in the current folder
+    std::size_t pages;
+    std::size_t page; // the one compared, from 1
+    const char* golden;
+};
+
+// The map pages of a plan with its LAT/LON/VAR column and the runways and frequencies of its
+// airports; of one placed through the data files of drive B: alone, two fixes 5 NM apart, with
+// no AIRPORTS.INF to be found; and the page of the airports en route of one across the country.
+// The age of the data is judged on a day of its own, so that the pictures hold on any day.
 TEST(RenderedPdf, MapPagesLookLikeTheCheckedPictures) {
-    for (const std::string name : {"east", "close"}) {
+    for (const MapPicture& c : {MapPicture{"east", true, 2, 2, "map-east-letter.png"},
+                                MapPicture{"close", false, 2, 2, "map-close-letter.png"},
+                                MapPicture{"across", true, 3, 3, "airports-across-letter.png"}}) {
         TempFolder folder;
-        std::vector<fs::path> pages =
-            renderPages(folder, print::testing::fixture(name), "letter", " --map");
-        ASSERT_EQ(pages.size(), 2u) << name;
-        const std::string golden = "map-" + name + "-letter.png";
-        Picture rendered = load(pages[1]);
-        long differing = clearlyDifferentPixels(rendered, load(goldenPath(golden)));
-        EXPECT_GE(differing, 0) << golden << ": size differs";
-        EXPECT_LE(differing, allowedDifference) << golden;
-        if (differing < 0 || differing > allowedDifference) keepForInspection(pages[1], golden);
+        if (c.airportDetails)
+            fs::copy_file(fs::path(CMAKE_CURRENT_SOURCE_DIR) / "fixtures/AIRPORTS.INF",
+                          folder / "AIRPORTS.INF");
+        std::vector<fs::path> pages = renderPages(folder, print::testing::fixture(c.fixture),
+                                                  "letter", " --map --flight-date=2027-03-01");
+        ASSERT_EQ(pages.size(), c.pages) << c.fixture;
+        Picture rendered = load(pages[c.page - 1]);
+        long differing = clearlyDifferentPixels(rendered, load(goldenPath(c.golden)));
+        EXPECT_GE(differing, 0) << c.golden << ": size differs";
+        EXPECT_LE(differing, allowedDifference) << c.golden;
+        if (differing < 0 || differing > allowedDifference)
+            keepForInspection(pages[c.page - 1], c.golden);
     }
 }
 
