@@ -3,20 +3,11 @@
 #include "corvella/model/position_degrees.h"
 #include "pc/console.h"
 #include "pc/runtime.h"
+#include "pc/unseen_backend.h"
 
 namespace corvella {
 
 namespace {
-
-// The lookup writes its CAUTION lines on a console: here one that nobody sees, since the
-// missing files are reported by name instead.
-class UnseenBackend : public pc::Backend {
-  public:
-    void present(const pc::Page&, pc::CursorState) override {}
-    void bell() override {}
-    pc::Key readKey(int) override { return {}; }
-    void sleepMs(int) override {}
-};
 
 constexpr const char* dataFiles[] = {"NAVAIDS.DAT", "AIRPORT1.DAT", "AIRPORTX.DAT"};
 
@@ -24,7 +15,9 @@ constexpr const char* dataFiles[] = {"NAVAIDS.DAT", "AIRPORT1.DAT", "AIRPORTX.DA
 
 std::optional<WaypointPlace> lookUpPlace(std::string_view ident, const pc::Disk& disk,
                                          WaypointLookup& lookup, const PlannerFlags& flags) {
-    UnseenBackend backend;
+    // The lookup writes its CAUTION lines on a console: here one that nobody sees, since the
+    // missing files are reported by name instead.
+    pc::UnseenBackend backend;
     pc::Console console(backend, pc::mainProgramCursorLeft);
     Route route;
     route.count = 1;

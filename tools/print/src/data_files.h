@@ -10,6 +10,7 @@
 #include "pc/backend.h"
 #include "pc/console.h"
 #include "pc/disk.h"
+#include "pc/unseen_backend.h"
 
 #include <filesystem>
 #include <optional>
@@ -41,19 +42,11 @@ class DataFiles {
     const pc::Disk& disk() const { return disk_; }
 
   private:
-    // The planner shows its CAUTION lines on the screen; here they are kept on a page that
-    // nobody sees and read back from it.
-    class UnseenScreen : public pc::Backend {
-      public:
-        void present(const pc::Page&, pc::CursorState) override {}
-        void bell() override {}
-        pc::Key readKey(int) override { return {}; }
-        void sleepMs(int) override {}
-    };
-
     FoundFix kindOf(const corvella::Waypoint& found);
 
-    UnseenScreen screen_;
+    // The planner shows its CAUTION lines on the screen; here they are kept on a page that
+    // nobody sees and read back from it.
+    pc::UnseenBackend screen_;
     pc::Console console_;
     pc::Disk disk_;
     corvella::PlannerFlags flags_;
