@@ -61,6 +61,7 @@ std::optional<FileLock> FileLock::take(const std::filesystem::path& path,
             error = lastError();
             if (errno == EACCES) fd = ::open(path.c_str(), O_RDONLY | flags);
             if (fd < 0) return std::nullopt;
+            error.clear();
         }
         struct stat info {};
         if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
@@ -70,18 +71,24 @@ std::optional<FileLock> FileLock::take(const std::filesystem::path& path,
         }
         for (;;) {
             if (::flock(fd, LOCK_EX | LOCK_NB) == 0) break;
-            if (errno == EINTR) continue;
+            const int failure = errno;
+            if (failure == EINTR) continue;
             // A file system without locks: the writers go on as they would without the lock.
-            if (errno == ENOLCK || errno == EINVAL || errno == EOPNOTSUPP) break;
-            error = errno == EWOULDBLOCK ? lockHeldError() : lastError();
-            if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) {
+            if (failure == ENOLCK || failure == EINVAL || failure == EOPNOTSUPP) break;
+            if (failure != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) {
                 ::close(fd);
+                error = failure == EWOULDBLOCK ? lockHeldError()
+                                               : std::error_code(failure, std::generic_category());
                 return std::nullopt;
             }
             sleepBetweenTries();
         }
         if (nameLeadsTo(path, fd)) return FileLock(fd, path);
         ::close(fd);
+        if (std::chrono::steady_clock::now() >= deadline) {
+            error = lockHeldError();
+            return std::nullopt;
+        }
     }
 }
 
