@@ -1,7 +1,10 @@
-// Builds a NAVAIDS.DAT of 36 buckets of 999 navaids and an AIRPORT1.DAT of 36 buckets of 9999
-// airports (synthetic identifiers and positions), looks up 20 identifiers in each with the
-// bucket directory and the split scan, and again with a plain scan from the first data record,
-// and prints the records read and the time per lookup of both.
+// Builds a NAVAIDS.DAT of 36 buckets of 999 navaids and an AIRPORT1.DAT and AIRPORTX.DAT of 36
+// buckets of 9999 airports each (synthetic identifiers and positions), looks up 20 identifiers
+// with the bucket directory and the split scan, and sets beside it, in the same run, a plain
+// scan of the same file from its first data record done with reads of 64 kB, and the reading
+// of the three files whole. It prints the records read and the time per lookup, for each file
+// and for a waypoint that none of the three files holds, which the lookup looks for in all of
+// them as a route's end does.
 //
 // Given a folder (lookup_bench FOLDER), it looks up instead every identifier that the files
 // NAVAIDS.DAT, AIRPORT1.DAT and AIRPORTX.DAT of that folder hold, and one absent key per
@@ -9,6 +12,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -96,26 +101,45 @@ Measure bucketLookups(const std::filesystem::path& path, const FixedLayout& layo
     return m;
 }
 
+constexpr std::size_t largeRead = 64 * 1024;
+constexpr int trials = 5;
+
+// The first record at or after the first data record whose identifier field equals the key,
+// read with large reads; 0 when none does.
+long long plainScan(int fd, const FixedLayout& layout, const std::string& key,
+                    std::vector<char>& buffer, long long& recordsRead) {
+    const auto length = static_cast<std::size_t>(layout.recordLength);
+    const std::size_t perRead = largeRead / length * length;
+    buffer.resize(perRead);
+    off_t offset = static_cast<off_t>((formats::firstDataRecord - 1) * layout.recordLength);
+    long long record = formats::firstDataRecord;
+    for (;;) {
+        ssize_t got = ::pread(fd, buffer.data(), perRead, offset);
+        if (got < static_cast<ssize_t>(length)) return 0;
+        for (std::size_t at = 0; at + length <= static_cast<std::size_t>(got);
+             at += length, ++record) {
+            ++recordsRead;
+            const auto width = static_cast<std::size_t>(layout.identWidth);
+            if (std::memcmp(buffer.data() + at, key.data(), width) == 0 &&
+                key.find_first_not_of(' ', width) == std::string::npos)
+                return record;
+        }
+        offset += got;
+    }
+}
+
 Measure plainScans(const std::filesystem::path& path, const FixedLayout& layout,
                    const std::vector<std::string>& keys, int rounds) {
     Measure m;
+    std::vector<char> buffer;
     auto begin = Clock::now();
     for (int round = 0; round < rounds; ++round) {
-        pc::RecordFile file;
-        file.open(path);
-        long long last = static_cast<long long>(file.length() / layout.recordLength);
-        for (const std::string& key : keys) {
-            for (long long r = formats::firstDataRecord; r <= last; ++r) {
-                auto record = file.read(r, layout.recordLength);
-                if (round == 0) ++m.recordsRead;
-                std::string field = record->substr(0, layout.identWidth);
-                field.resize(4, ' ');
-                if (field == key) {
-                    if (round == 0) ++m.found;
-                    break;
-                }
-            }
-        }
+        int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        long long recordsRead = 0;
+        for (const std::string& key : keys)
+            if (plainScan(fd, layout, key, buffer, recordsRead) != 0 && round == 0) ++m.found;
+        if (round == 0) m.recordsRead = recordsRead;
+        ::close(fd);
     }
     std::chrono::duration<double, std::micro> spent = Clock::now() - begin;
     m.microsecondsPerLookup = spent.count() / (rounds * static_cast<double>(keys.size()));
@@ -123,7 +147,7 @@ Measure plainScans(const std::filesystem::path& path, const FixedLayout& layout,
 }
 
 void run(const std::filesystem::path& folder, const char* name, const FixedLayout& layout,
-         int perBucket) {
+         int perBucket, bool measure = true) {
     std::vector<std::string> idents = identifiers(layout, perBucket);
     std::filesystem::path path = folder / name;
     writeFile(path, layout, idents, perBucket);
@@ -133,15 +157,23 @@ void run(const std::filesystem::path& folder, const char* name, const FixedLayou
         keys.push_back(keyOf(idents[(i * 7919 + 13) % idents.size()]));
     for (const char* missing : {"0ZZZ", "MZZZ", "ZZZZ", "a000"})
         keys.push_back(keyOf(std::string(missing).substr(0, layout.identWidth)));
+    if (!measure) return;
 
-    Measure bucket = bucketLookups(path, layout, keys, 200);
-    Measure plain = plainScans(path, layout, keys, 3);
+    // The best of five trials of each, taken in turns, so that a moment of load on the
+    // machine weighs on neither side alone.
+    Measure bucket, plain;
+    for (int trial = 0; trial < trials; ++trial) {
+        Measure b = bucketLookups(path, layout, keys, 40);
+        Measure p = plainScans(path, layout, keys, 1);
+        if (trial == 0 || b.microsecondsPerLookup < bucket.microsecondsPerLookup) bucket = b;
+        if (trial == 0 || p.microsecondsPerLookup < plain.microsecondsPerLookup) plain = p;
+    }
     std::printf("%s: %zu records of %d bytes, %zu lookups (%d found)\n", name, idents.size(),
                 layout.recordLength, keys.size(), bucket.found);
     std::printf("  bucket lookup: %9lld records read (directory included), %10.2f us per lookup\n",
                 bucket.recordsRead, bucket.microsecondsPerLookup);
-    std::printf("  plain scan:    %9lld records read, %27.2f us per lookup\n", plain.recordsRead,
-                plain.microsecondsPerLookup);
+    std::printf("  plain scan with reads of 64 kB: %9lld records read, %9.2f us per lookup\n",
+                plain.recordsRead, plain.microsecondsPerLookup);
     std::printf("  ratio:         %9.1f times the records, %20.1f times the time\n",
                 static_cast<double>(plain.recordsRead) / static_cast<double>(bucket.recordsRead),
                 plain.microsecondsPerLookup / bucket.microsecondsPerLookup);
@@ -210,6 +242,93 @@ void runOnFile(const std::filesystem::path& path, const FixedLayout& layout) {
     std::printf("  opening: %d directory records\n", formats::bucketCount);
 }
 
+// A waypoint no file holds, looked up as a route's first or last waypoint is: NAVAIDS.DAT
+// (open, its directory read once), then AIRPORT1.DAT and AIRPORTX.DAT, each opened and its
+// directory read at the search, as the lookup does when it searches both airport files.
+double bucketLookupsThroughThreeFiles(const std::filesystem::path& folder,
+                                      const std::vector<std::string>& keys, int rounds) {
+    pc::RecordFile navaids;
+    navaids.open(folder / "NAVAIDS.DAT");
+    const corvella::BucketStart navaidStart =
+        corvella::readBucketStart(navaids, formats::navaidLayout);
+    int found = 0;
+    auto begin = Clock::now();
+    for (int round = 0; round < rounds; ++round)
+        for (const std::string& key : keys) {
+            found += corvella::splitScan(navaids, navaidStart, formats::navaidLayout, key)
+                         .record.has_value();
+            for (const char* name : {"AIRPORT1.DAT", "AIRPORTX.DAT"}) {
+                pc::RecordFile airports;
+                airports.open(folder / name);
+                const corvella::BucketStart start =
+                    corvella::readBucketStart(airports, formats::airportLayout);
+                found += corvella::splitScan(airports, start, formats::airportLayout, key)
+                             .record.has_value();
+            }
+        }
+    std::chrono::duration<double, std::micro> spent = Clock::now() - begin;
+    if (found != 0) std::printf("  (a key meant to be absent was found)\n");
+    return spent.count() / (rounds * static_cast<double>(keys.size()));
+}
+
+double plainScansThroughThreeFiles(const std::filesystem::path& folder,
+                                   const std::vector<std::string>& keys, int rounds) {
+    std::vector<char> buffer;
+    auto begin = Clock::now();
+    for (int round = 0; round < rounds; ++round)
+        for (const std::string& key : keys)
+            for (const auto& [name, layout] : {std::pair{"NAVAIDS.DAT", formats::navaidLayout},
+                                               std::pair{"AIRPORT1.DAT", formats::airportLayout},
+                                               std::pair{"AIRPORTX.DAT", formats::airportLayout}}) {
+                int fd = ::open((folder / name).c_str(), O_RDONLY | O_CLOEXEC);
+                long long recordsRead = 0;
+                plainScan(fd, layout, key, buffer, recordsRead);
+                ::close(fd);
+            }
+    std::chrono::duration<double, std::micro> spent = Clock::now() - begin;
+    return spent.count() / (rounds * static_cast<double>(keys.size()));
+}
+
+// The three files read whole with reads of 64 kB, nothing looked at.
+double readingThreeFilesWhole(const std::filesystem::path& folder, int rounds) {
+    std::vector<char> buffer(largeRead);
+    std::uintmax_t bytes = 0;
+    auto begin = Clock::now();
+    for (int round = 0; round < rounds; ++round)
+        for (const char* name : {"NAVAIDS.DAT", "AIRPORT1.DAT", "AIRPORTX.DAT"}) {
+            int fd = ::open((folder / name).c_str(), O_RDONLY | O_CLOEXEC);
+            ssize_t got;
+            while ((got = ::read(fd, buffer.data(), buffer.size())) > 0)
+                bytes += static_cast<std::uintmax_t>(got);
+            ::close(fd);
+        }
+    std::chrono::duration<double, std::micro> spent = Clock::now() - begin;
+    return bytes > 0 ? spent.count() / rounds : 0;
+}
+
+void runThroughThreeFiles(const std::filesystem::path& folder) {
+    // Absent from every file: each bucket is scanned to its end, each plain scan reads its
+    // file whole.
+    const std::vector<std::string> keys = {"0ZZZ", "AZZZ", "MZZZ", "QZZZ", "ZZZZ"};
+    double bucket = 0, plain = 0, whole = 0;
+    for (int trial = 0; trial < trials; ++trial) {
+        const double b = bucketLookupsThroughThreeFiles(folder, keys, 40);
+        const double p = plainScansThroughThreeFiles(folder, keys, 1);
+        const double w = readingThreeFilesWhole(folder, 1);
+        bucket = trial == 0 ? b : std::min(bucket, b);
+        plain = trial == 0 ? p : std::min(plain, p);
+        whole = trial == 0 ? w : std::min(whole, w);
+    }
+    std::printf("a waypoint in none of the three files, %zu keys:\n", keys.size());
+    std::printf("  bucket lookups in the three files: %10.2f us per waypoint\n", bucket);
+    std::printf("  plain scans with reads of 64 kB:   %10.2f us per waypoint, %6.1f times the "
+                "lookup\n",
+                plain, plain / bucket);
+    std::printf("  reading the three files whole:     %10.2f us,              %6.1f times the "
+                "lookup\n",
+                whole, whole / bucket);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -229,6 +348,8 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(folder);
     run(folder, "NAVAIDS.DAT", formats::navaidLayout, 999);
     run(folder, "AIRPORT1.DAT", formats::airportLayout, 9999);
+    run(folder, "AIRPORTX.DAT", formats::airportLayout, 9999, false);
+    runThroughThreeFiles(folder);
     std::filesystem::remove_all(folder);
     return 0;
 }

@@ -65,6 +65,10 @@ int navigationFile(const std::uint8_t* data, std::size_t size) {
     auto scan = corvella::splitScan(file, start, layout, key);
     require(scan.recordsRead >= 0 &&
             static_cast<std::uintmax_t>(scan.recordsRead) <= file.length() / layout.recordLength);
+    // The directory in one read, then at most the key's bucket in one read, within the file.
+    require(file.readsMade() <= 2);
+    const pc::RecordFile::ByteSpan lastRead = file.lastRead();
+    require(lastRead.offset + lastRead.length <= file.length());
     if (scan.record) {
         require(scan.record->size() == static_cast<std::size_t>(layout.recordLength));
         if (airport)

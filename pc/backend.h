@@ -26,6 +26,14 @@ class Backend {
     // A key if one arrives within timeoutMs milliseconds; a negative time-out waits for one.
     // Waiting sleeps in the kernel.
     virtual Key readKey(int timeoutMs) = 0;
+    // A key if one has been pressed, without waiting, for a program that is busy between two
+    // looks (a search through a large file). The page is presented soon, as by presentSoon. A
+    // backend may look at its input less often than it is asked, as long as a key is seen
+    // within about a millisecond of its arrival.
+    virtual Key keyIfPressed(const Page& page, CursorState cursor) {
+        presentSoon(page, cursor);
+        return readKey(0);
+    }
     virtual void sleepMs(int ms) = 0;
 };
 

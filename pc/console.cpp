@@ -117,6 +117,10 @@ Key Console::pollKey() {
     return backend_.readKey(1);
 }
 
+Key Console::keyIfPressed() {
+    return backend_.keyIfPressed(page_, cursorState());
+}
+
 Key Console::waitKeyFor(int ms) {
     flush();
     return backend_.readKey(std::max(ms, 1));

@@ -60,6 +60,9 @@ class Console {
     // milliseconds, waitAnyKey as long as it takes, for a key, both without using the
     // processor; a key ends the wait at once. All three bring the display up to date first.
     Key pollKey();
+    // A key if one has been pressed, never waiting, for a program busy between two looks: the
+    // display follows the page at most every few tens of milliseconds (see flushSoon).
+    Key keyIfPressed();
     Key waitKeyFor(int ms);
     Key waitAnyKey();
     void pause(int ms);

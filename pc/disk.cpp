@@ -388,25 +388,43 @@ void RecordFile::close() {
     fd_ = -1;
     length_ = 0;
     identity_ = {};
+    reads_ = 0;
+    lastRead_ = {};
+    buffer_ = {};
 }
 
 std::optional<std::string> RecordFile::read(long long number, int recordLength) const {
-    if (fd_ < 0 || number < 1 || recordLength <= 0) return std::nullopt;
-    // Compared as a count of whole records, so that no record number overflows the offset.
-    auto wholeRecords = length_ / static_cast<std::uintmax_t>(recordLength);
-    if (static_cast<unsigned long long>(number) > wholeRecords) return std::nullopt;
-    auto offset =
-        static_cast<std::uintmax_t>(number - 1) * static_cast<std::uintmax_t>(recordLength);
-    std::string record(static_cast<std::size_t>(recordLength), '\0');
+    auto record = readRecords(number, 1, recordLength);
+    if (!record) return std::nullopt;
+    return std::string(*record);
+}
+
+std::optional<std::string_view> RecordFile::readRecords(long long first, long long count,
+                                                        int recordLength) const {
+    if (fd_ < 0 || first < 1 || count < 1 || recordLength <= 0) return std::nullopt;
+    // Compared as counts of whole records, so that no record number overflows the offset.
+    const auto size = static_cast<std::uintmax_t>(recordLength);
+    const auto wholeRecords = length_ / size;
+    const auto firstIndex = static_cast<std::uintmax_t>(first - 1);
+    if (firstIndex >= wholeRecords) return std::nullopt;
+    const auto records = std::min(static_cast<std::uintmax_t>(count), wholeRecords - firstIndex);
+    const std::uintmax_t offset = firstIndex * size;
+    const auto wanted = static_cast<std::size_t>(records * size);
+    if (buffer_.size() < wanted) buffer_.resize(wanted);
+    ++reads_;
+    lastRead_ = {offset, wanted};
     std::size_t got = 0;
-    while (got < record.size()) {
-        ssize_t n = ::pread(fd_, record.data() + got, record.size() - got,
-                            static_cast<off_t>(offset + got));
+    while (got < wanted) {
+        ssize_t n =
+            ::pread(fd_, buffer_.data() + got, wanted - got, static_cast<off_t>(offset + got));
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return std::nullopt;
+        if (n <= 0) break;
         got += static_cast<std::size_t>(n);
     }
-    return record;
+    // A file cut short since its opening gives the whole records that were there.
+    got = got / size * size;
+    if (got == 0) return std::nullopt;
+    return std::string_view(buffer_.data(), got);
 }
 
 bool TextLineReader::open(const fs::path& path) {

@@ -132,11 +132,26 @@ class RecordFile {
     const FileIdentity& identity() const { return identity_; }
     // The record, or nothing when it lies outside the file (a partial record counts as absent).
     std::optional<std::string> read(long long number, int recordLength) const;
+    // Records first to first + count - 1 in one read, as many of them as the file holds whole;
+    // nothing when the first lies outside the file. The bytes stay valid until the next read or
+    // the closing.
+    std::optional<std::string_view> readRecords(long long first, long long count,
+                                                int recordLength) const;
+
+    // What has been read since the opening: the reads, and the bytes of the last one.
+    struct ByteSpan {
+        std::uintmax_t offset = 0, length = 0;
+    };
+    std::uintmax_t readsMade() const { return reads_; }
+    ByteSpan lastRead() const { return lastRead_; }
 
   private:
     int fd_ = -1;
     std::uintmax_t length_ = 0;
     FileIdentity identity_;
+    mutable std::uintmax_t reads_ = 0;
+    mutable ByteSpan lastRead_;
+    mutable std::string buffer_; // kept from one read to the next: no new memory per read
 };
 
 // A text file read line by line: a line ends at CR LF or at a lone LF, a Ctrl-Z ends the data,

@@ -169,7 +169,23 @@ void roundDecimal(const Decimal& d, int decimals, std::string& integer, std::str
     integer = first == std::string::npos ? std::string() : integer.substr(first);
 }
 
+// A float holds seven significant digits: a value of more integer digits overflows as its
+// plain number text, in exponent notation, so that no overflow takes more than 14 positions.
+constexpr std::size_t digitsHeld = 7;
+
+std::string plainOverflow(float value) {
+    std::string text = plainNumber(value);
+    text.pop_back();
+    if (text.front() == ' ') text.erase(0, 1);
+    return "%" + text;
+}
+
 std::string fillField(float value, int before, int after) {
+    // A product beyond the range of a float (a figure of 1E+38 times 60) has no figure to show:
+    // dashes fill the field, as a figure that cannot be given.
+    if (!std::isfinite(value))
+        return std::string(static_cast<std::size_t>(before), '-') +
+               (after > 0 ? "." + std::string(static_cast<std::size_t>(after), '-') : "");
     Decimal d = toDecimal(value);
     std::string integer, fraction;
     roundDecimal(d, after, integer, fraction);
@@ -178,6 +194,8 @@ std::string fillField(float value, int before, int after) {
     if (integer.empty() && before >= 1) integer = "0";
     std::string number = (negative ? "-" : "") + integer;
     std::string out;
+    if (static_cast<int>(number.size()) > before && integer.size() > digitsHeld)
+        return plainOverflow(value);
     if (static_cast<int>(number.size()) > before) {
         if (integer.empty()) number += "0";
         out = "%" + number;

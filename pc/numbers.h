@@ -24,7 +24,10 @@ std::string plainNumber(float value);
 
 // A template of fields of "#" (with at most one "." each) filled with values: see the
 // definition beside the function. Returns the printed text; printing stops after the text that
-// follows the last value's field.
+// follows the last value's field. A value too wide for its field is "%" and the value in the
+// positions it needs ("%1000.0" in "###.#"); one of more than seven integer digits, which a
+// float does not hold, is "%" and its plain number text ("%1E+10"): 14 positions at most. A
+// value that is not finite fills its field with dashes ("---.-").
 std::string numericFieldTemplate(std::string_view pattern, std::initializer_list<float> values);
 
 // Rounding to a whole number: the integer part (floor) of x + 0.5, so a half rounds up.

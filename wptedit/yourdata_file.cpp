@@ -2,6 +2,9 @@
 
 #include <cstdio>
 
+#include "formats/user_file.h"
+#include "pc/file_lock.h"
+
 namespace wptedit {
 
 namespace fs = std::filesystem;
@@ -42,6 +45,10 @@ std::string encodeEntryList(const EntryList& list) {
 }
 
 std::error_code writeEntryList(const pc::Disk& disk, const EntryList& list) {
+    std::error_code lockError;
+    const std::optional<pc::FileLock> lock = pc::FileLock::take(
+        *disk.pathForWriting(formats::userFileLockName), formats::userFileLockWait, lockError);
+    if (!lock) return lockError;
     auto current = disk.find(userFileName);
     if (!current) return std::make_error_code(std::errc::no_such_file_or_directory);
     const fs::path& folder = disk.folder(pc::Drive::current);

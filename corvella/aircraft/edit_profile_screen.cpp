@@ -8,7 +8,6 @@
 #include "corvella/aircraft/figure_dialog.h"
 #include "corvella/aircraft/figure_texts.h"
 #include "pc/failure.h"
-#include "pc/numbers.h"
 #include "pc/page.h"
 
 namespace corvella {
@@ -50,8 +49,7 @@ void drawEditScreen(pc::Console& console, const ProgramState& state, std::string
     for (int i = 0; i < 9; ++i) {
         auto figure = static_cast<Figure>(i);
         FigureValues values = figureValues(profile.figures, figure, state.flags.fuelDensity);
-        console.printLine(
-            pc::numericFieldTemplate(textsOf(figure).editRow, {values.first, values.second}));
+        console.printLine(figureRow(textsOf(figure).editRow, values.first, values.second));
     }
     console.printLine("TOGGLES");
     for (std::size_t i = 0; i < profile.toggles.size(); ++i) {

@@ -2,6 +2,9 @@
 
 #include <iterator>
 
+#include "pc/numbers.h"
+#include "pc/page.h"
+
 namespace corvella {
 
 namespace {
@@ -61,6 +64,14 @@ static_assert(std::size(figureTexts) == static_cast<std::size_t>(Figure::burnDes
 
 const FigureTexts& textsOf(Figure figure) {
     return figureTexts[static_cast<std::size_t>(figure)];
+}
+
+std::string figureRow(std::string_view rowTemplate, float first, float second) {
+    std::string row = pc::numericFieldTemplate(rowTemplate, {first, second});
+    if (row.size() <= static_cast<std::size_t>(pc::screenColumns)) return row;
+    const std::string_view note = rowTemplate.substr(rowTemplate.rfind("   ..."));
+    row.resize(row.size() - note.size());
+    return row;
 }
 
 const WholePoundsTexts fuelOnBoardInWholePounds = {

@@ -2,6 +2,7 @@
 // or changing the template of one, is done here.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "corvella/model/airplane_profile.h"
@@ -32,5 +33,10 @@ struct WholePoundsTexts {
     std::string_view optionsItem;
 };
 extern const WholePoundsTexts fuelOnBoardInWholePounds;
+
+// A figure's row of PRIMARY DEFAULTS or of the edit screen filled with its values, within the 80
+// columns of the screen: when figures too wide for their fields push the row further, the note
+// at its end ("   ...Average value for climb") is left out.
+std::string figureRow(std::string_view rowTemplate, float first, float second);
 
 } // namespace corvella

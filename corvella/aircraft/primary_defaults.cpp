@@ -39,7 +39,7 @@ void drawFigures(pc::Console& console, const PerformanceFigures& figures, float 
             row = fuelOnBoardInWholePounds.primaryRow;
             values.second = pc::roundHalfUp(values.second);
         }
-        console.printLine(pc::numericFieldTemplate(row, {values.first, values.second}));
+        console.printLine(figureRow(row, values.first, values.second));
     }
 }
 

@@ -57,6 +57,13 @@ using Text = std::optional<std::string>;
 // empty field at the end of a row is not written. A text wider than its field (a figure too
 // large for it) pushes the fields after it to the right, as the fields are written one after
 // the other with the blanks between them.
+//
+// Texts never run together: most fields start right after the one before, their own first
+// position (a figure's leading blank) standing between the two, and a text that fills that
+// position too (a distance of four digits, a time of ten hours or more, a figure in its "%"
+// form) is written one blank further right, the rest of the row moving with it. Only the two
+// fields that adjoin the one before by design (the frequency after the fix, the correction
+// angle with its sign after the wind) follow it directly, unless that one ran over its width.
 struct TableColumn {
     std::string_view title;
     int titleStart;
@@ -65,6 +72,7 @@ struct TableColumn {
     Text (*departure)(const PlanTableSource& table);
     Text (*leg)(const PlanTableSource& table, int i);
     Text (*totals)(const PlanTableSource& table);
+    bool adjoinsPrevious = false;
 };
 
 Text none(const PlanTableSource&) {
@@ -86,7 +94,7 @@ constexpr TableColumn columns[] = {
      [](const PlanTableSource& t, int i) -> Text {
          return frequencyText(waypointAt(t.route, i + 1).freqText);
      },
-     [](const PlanTableSource&) -> Text { return ""; }},
+     [](const PlanTableSource&) -> Text { return ""; }, true},
     {"MC", 14, 14, 3, none,
      [](const PlanTableSource& t, int i) -> Text { return courseText(legAt(t.plan, i)); }, none},
     {"DIST", 18, 17, 4, none,
@@ -124,7 +132,7 @@ constexpr TableColumn columns[] = {
      [](const PlanTableSource& t, int i) -> Text {
          return correctionAngleText(t.plan, legAt(t.plan, i));
      },
-     none},
+     none, true},
 };
 
 // Shown only with the LAT/LON/VAR toggle ON.
@@ -162,15 +170,27 @@ template <typename Visit> void forEachColumn(const PlannerFlags& flags, Visit vi
     if (flags.latLonVarToggle == "ON") visit(latLonVarColumn);
 }
 
-// One row: each text at its field, after the blanks from the end of the field before it.
+// One row: each text at its field, after the blanks from the end of the field before it, and
+// a blank more where it would run into the text before it.
 template <typename TextOf>
 void writeRow(TableOutput& out, const PlannerFlags& flags, TextOf textOf) {
     int end = 1;
+    char lastWritten = ' ';
+    bool lastRanOver = false;
     forEachColumn(flags, [&](const TableColumn& column) {
         Text text = textOf(column);
         if (!text) return;
-        out.print(std::string(static_cast<std::size_t>(column.start - end), ' '));
+        std::string blanks(static_cast<std::size_t>(column.start - end), ' ');
+        const bool touches =
+            blanks.empty() && lastWritten != ' ' && !text->empty() && text->front() != ' ';
+        if (touches && (!column.adjoinsPrevious || lastRanOver)) blanks = " ";
+        out.print(blanks);
         out.print(*text);
+        if (!text->empty())
+            lastWritten = text->back();
+        else if (!blanks.empty())
+            lastWritten = ' ';
+        lastRanOver = text->size() > static_cast<std::size_t>(column.width);
         end = column.start + column.width;
     });
 }

@@ -44,11 +44,18 @@ void waitOnTitlePanel(pc::Console& console) {
     if (key.is(pc::keys::escape)) console.waitAnyKey();
 }
 
-void explainMissingFiles(pc::Console& console) {
+// What became of the start-up files: read, missing, or there but not readable (a figure that
+// is no number, an item missing, a file too large to be one).
+enum class StartupFiles { read, missing, unreadable };
+
+void explainMissingFiles(pc::Console& console, StartupFiles found) {
     console.clear();
     console.locate(12, 1);
     console.printLine("   The file DEFAULT.DAT, or the Airplane file (.APL) which it points to,");
-    console.printLine("   was not found.   Select the <L>ist option from the  PRIMARY DEFAULTS");
+    console.printLine(
+        found == StartupFiles::unreadable
+            ? "   could not be read.   Select the <L>ist option from the  PRIMARY DEFAULTS"
+            : "   was not found.   Select the <L>ist option from the  PRIMARY DEFAULTS");
     console.printLine("   screen (the next screen).   Then select the <E>dit option and follow");
     console.printLine("   the  instructions  to create an Airplane  file or to  designate  one");
     console.print("   Airplane file as the Start-up (default) file  ...any key to continue");
@@ -72,17 +79,20 @@ Screen startProgram(const PlannerContext& planner) {
         state.flags.forecastLoaded = true;
         state.flags.windToggle = "ON";
     }
-    bool loaded = false;
+    StartupFiles found = StartupFiles::missing;
     if (auto item = readStartupFile(machine.disk)) {
         state.startupFileName = normaliseAirplaneFileName(*item);
-        // A start-up file that cannot be read whole is treated as missing.
         auto result = readAirplaneFile(machine.disk, state.startupFileName);
         if (result.outcome == ReadOutcome::read) {
             useAirplane(state, result.profile);
-            loaded = true;
+            found = StartupFiles::read;
+        } else if (result.outcome == ReadOutcome::damaged) {
+            found = StartupFiles::unreadable;
         }
+    } else if (machine.disk.fileExists("DEFAULT.DAT")) {
+        found = StartupFiles::unreadable;
     }
-    if (!loaded) explainMissingFiles(console);
+    if (found != StartupFiles::read) explainMissingFiles(console, found);
     planner.controlKeyBar.reset();
     return Screen::enterPrimaryDefaults;
 }

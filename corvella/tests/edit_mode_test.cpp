@@ -361,6 +361,34 @@ TEST(EditMode, FuelTaxiOfTenGallonsOverflowsItsOneDigitField) {
               " <F> FUEL   TAXI =   %10.0/ 60.0 (Gal/Lbs)   ...Fuel used for taxi only");
 }
 
+// Figures too wide for their fields take the overflow form, and no row of the edit screen
+// passes column 80 (a note that would is left out): the heading stays on row 1.
+TEST(EditMode, FiguresTooWideForTheirFieldsKeepEveryRowOnTheScreen) {
+    for (const char* figure : {"9999999999", "-2.912345E38"}) {
+        Planner pc;
+        std::string bytes = "HUGE.APL\r";
+        for (int i = 0; i < 9; ++i)
+            bytes += std::string(" ") + figure + " ";
+        pc.writeFile(pc.here() / "HUGE.APL", bytes + "\rON\rON\rON\rOFF\rON\rOFF\r\n");
+        pc.type(toEditMode).type("EHUGE\r");
+        EXPECT_EQ(pc.start(), -1) << figure;
+        EXPECT_EQ(pc.trimmedRow(1), "                   Editing Airplane file: HUGE.APL") << figure;
+        EXPECT_EQ(pc.trimmedRow(2), "PRIMARY DEFAULTS") << figure;
+        EXPECT_EQ(pc.trimmedRow(12), "TOGGLES") << figure;
+        if (std::string(figure) == "9999999999") {
+            EXPECT_EQ(pc.trimmedRow(3),
+                      " <A> TAS   CLIMB = %1E+10/%1.15E+10 (Kts/Mph)   ...Average value for climb");
+            EXPECT_EQ(pc.trimmedRow(8),
+                      " <F> FUEL   TAXI =   %1E+10/ %6E+10 (Gal/Lbs)   ...Fuel used for taxi only");
+        } else {
+            EXPECT_EQ(pc.trimmedRow(3),
+                      " <A> TAS   CLIMB = %-2.912345E+38/%-3.349197E+38 (Kts/Mph)");
+            EXPECT_EQ(pc.trimmedRow(9), " <G> BURN  CLIMB = ---.-/---.- (Gph/Pph)   ...Average "
+                                        "value for climb");
+        }
+    }
+}
+
 TEST(EditMode, FuelTypedInPoundsIsHeldInGallons) {
     Planner pc;
     // ^F on the EDIT MODE screen, then 60 pounds per hour for BURN CRUISE at 6.0 pounds a gallon.

@@ -225,7 +225,8 @@ TEST(FlightPlanTable, MatchedWindsShownMagneticAtEachFix) {
     ProgramState state = windPlan();
     const FlightPlan& plan = state.flightPlan;
     // 355 true with 10 west is 005; 350 with 10 west is north, shown 360; 2 with 5 east is
-    // 357; 105 knots does not fit two digits and shows its overflow.
+    // 357; 105 knots does not fit two digits and shows its overflow, which keeps a blank
+    // before the correction angle.
     EXPECT_EQ(fixWindText(plan, 1), "00507");
     EXPECT_EQ(fixWindText(plan, 2), "36013");
     EXPECT_EQ(fixWindText(plan, 3), "35700");
@@ -246,7 +247,7 @@ TEST(FlightPlanTable, MatchedWindsShownMagneticAtEachFix) {
     EXPECT_EQ(table.lines[4], " AAA  -----               OFF______       53.0     00507");
     EXPECT_EQ(table.lines[6], " BBB  -----  190  60  :30 ____/____  5.6  47.4 120 36013-02");
     EXPECT_EQ(table.lines[8], " CCC  -----  190  60  :30 ____/____  4.2  43.2 120 35700-00");
-    EXPECT_EQ(table.lines[10], " DDD  -----  190  60  :30 ____/____  4.2  39.0 120 180%105+05");
+    EXPECT_EQ(table.lines[10], " DDD  -----  190  60  :30 ____/____  4.2  39.0 120 180%105 +05");
 }
 
 TEST(FlightPlanTable, WindColumnsWithoutMatchedWinds) {
@@ -268,6 +269,64 @@ TEST(FlightPlanTable, LegsWithoutAValidSolutionKeepTheColumns) {
               "  TOTALS==>      113 -:--           --.-  --.- --- <P>rint <O>ptions or <ESC>?");
 }
 
+// A figure that fills its field's first position, or overflows it, never runs into the text
+// before it: a blank stands between them and the rest of the row moves right, on the screen and
+// on paper alike. Fields that adjoin by design (the fix and its frequency, the wind and the
+// correction angle) stay together.
+TEST(FlightPlanTable, FiguresNeverRunTogether) {
+    struct Leg {
+        float distance, minutes, fuel, fuelOnBoard, groundSpeed;
+    };
+    struct Case {
+        const char* what;
+        Leg leg;
+        const char* row;
+    };
+    const Case cases[] = {
+        {"figures that fit",
+         {340, 200, 45.1f, 12.3f, 102},
+         " BBBBB116.6  190 340 3:20 ____/____ 45.1  12.3 102 00000+00"},
+        {"four-digit distance, forty hours",
+         {4719, 2402, 45.1f, 12.3f, 118},
+         " BBBBB116.6  190 4719 40:02 ____/____ 45.1  12.3 118 00000+00"},
+        {"a hundred gallons used, fuel below -99.9",
+         {340, 200, 123.4f, -110.5f, 102},
+         " BBBBB116.6  190 340 3:20 ____/____ 123.4 %-110.5 102 00000+00"},
+        {"fuel used below -99.9",
+         {340, 200, -110.5f, 12.3f, 102},
+         " BBBBB116.6  190 340 3:20 ____/____ %-110.5  12.3 102 00000+00"},
+        {"a ground speed of four digits",
+         {340, 200, 45.1f, 12.3f, 1234},
+         " BBBBB116.6  190 340 3:20 ____/____ 45.1  12.3 1234 00000+00"},
+    };
+    for (const Case& c : cases) {
+        ProgramState state = planState(makeRoute(
+            {{"AAA", "41.000", "073.000", " 10"}, {"BBBBB", "40.000", "073.000", " 10", "16.6"}},
+            0));
+        FlightPlan& plan = state.flightPlan;
+        convertPositions(plan, state.route);
+        FlightPlanLeg& leg = plan.legs[1];
+        leg.planDistance = c.leg.distance;
+        leg.magneticCourse = 190;
+        leg.groundSpeed = c.leg.groundSpeed;
+        leg.legMinutes = c.leg.minutes;
+        leg.legFuel = c.leg.fuel;
+        leg.fuelOnBoard = c.leg.fuelOnBoard;
+        plan.totals = {c.leg.distance, c.leg.minutes, c.leg.fuel, c.leg.fuelOnBoard, 102};
+        RecordedTable table;
+        EXPECT_TRUE(writeFlightPlanTable(table, planTableOf(state)));
+        ASSERT_EQ(table.lines.size(), 9u) << c.what;
+        EXPECT_EQ(table.lines[6], c.row) << c.what;
+    }
+
+    // The totals row: a distance of four digits and a time of ten hours or more.
+    ProgramState state = planState(threeLegRoute());
+    state.flightPlan.totals = {2271, 19 * 60 + 19, 99.1f, 12.3f, 118};
+    RecordedTable table;
+    EXPECT_TRUE(writeFlightPlanTable(table, planTableOf(state)));
+    EXPECT_EQ(table.lines.back(), "  TOTALS==>     2271 19:19           99.1  12.3 118");
+}
+
 TEST(FlightPlanTable, HundredsOfHoursAndOverflowingFields) {
     PlanFigures slow = testing::sampleFigures();
     slow.tasCruise = 0.3f;
@@ -276,8 +335,9 @@ TEST(FlightPlanTable, HundredsOfHoursAndOverflowingFields) {
     FlightPlanRun pc;
     EXPECT_EQ(pc.start(state), -1);
     // 34.4 miles at 0.3 knots: 114.8 hours, shown as whole hours; the fuel on board runs
-    // below -99.9 and takes the overflow form.
-    EXPECT_EQ(pc.trimmedRow(7), " ABC  116.6  073  34 114h ____/____965.6 %-912.6   0 00000+00");
+    // below -99.9 and takes the overflow form. The fuel used fills its field's first position
+    // and stands a blank away from the blanks for ETA and ATA.
+    EXPECT_EQ(pc.trimmedRow(7), " ABC  116.6  073  34 114h ____/____ 965.6 %-912.6   0 00000+00");
     EXPECT_EQ(pc.trimmedRow(13).substr(0, 25), "  TOTALS==>      113 377h");
     for (int row = 1; row <= 24; ++row) {
         EXPECT_EQ(pc.row(row).find("inf"), std::string::npos) << row;
@@ -290,7 +350,7 @@ TEST(FlightPlanTable, HundredsOfHoursAndOverflowingFields) {
     ProgramState quick = planState(threeLegRoute(), fast);
     FlightPlanRun pc2;
     EXPECT_EQ(pc2.start(quick), -1);
-    EXPECT_EQ(pc2.trimmedRow(9), " DEF  385    067  26 0:00 ____/____  0.0  51.3%12345 00000+00");
+    EXPECT_EQ(pc2.trimmedRow(9), " DEF  385    067  26 0:00 ____/____  0.0  51.3 %12345 00000+00");
 }
 
 } // namespace

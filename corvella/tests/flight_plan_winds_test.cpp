@@ -82,8 +82,8 @@ TEST(FlightPlanWinds, ALegWithoutASolutionKeepsTheColumns) {
     FlightPlanRun pc;
     EXPECT_EQ(pc.start(state), -1);
     // 150 knots across a course flown at 80 and 118 knots: no time, fuel, speed or angle,
-    // and the wind in the overflow form.
-    EXPECT_EQ(pc.trimmedRow(7).substr(20), " -:-- ____/____ --.-  --.- --- 110%150---");
+    // and the wind in the overflow form, a blank between it and the angle's dashes.
+    EXPECT_EQ(pc.trimmedRow(7).substr(20), " -:-- ____/____ --.-  --.- --- 110%150 ---");
     EXPECT_EQ(pc.trimmedRow(11).substr(0, 50),
               "  TOTALS==>      100 -:--           --.-  --.- ---");
 }

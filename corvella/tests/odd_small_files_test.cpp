@@ -37,18 +37,25 @@ bool anyRowHolds(const pc::testing::ScriptedMachine& pc, const std::string& text
     return false;
 }
 
+// A file too large is one that could not be read; one that is no regular file counts as
+// missing.
 TEST(OddSmallFiles, AStartUpFileTooLargeOrNoFileIsExplainedAsAtAMissingOne) {
     struct Case {
         const char* what;
         const char* name;
         Prepare prepare;
+        const char* secondLine;
     };
+    const char* notRead =
+        "   could not be read.   Select the <L>ist option from the  PRIMARY DEFAULTS";
+    const char* notFound =
+        "   was not found.   Select the <L>ist option from the  PRIMARY DEFAULTS";
     const Case cases[] = {
-        {"DEFAULT.DAT of a gigabyte", "DEFAULT.DAT", gigabyteFile()},
-        {"DEFAULT.DAT a named pipe", "DEFAULT.DAT", namedPipe()},
-        {"the airplane file of a gigabyte", "SAMPLE.APL", gigabyteFile()},
-        {"the airplane file a named pipe", "SAMPLE.APL", namedPipe()},
-        {"the airplane file a link to /dev/zero", "SAMPLE.APL", endlessDevice()},
+        {"DEFAULT.DAT of a gigabyte", "DEFAULT.DAT", gigabyteFile(), notRead},
+        {"DEFAULT.DAT a named pipe", "DEFAULT.DAT", namedPipe(), notFound},
+        {"the airplane file of a gigabyte", "SAMPLE.APL", gigabyteFile(), notRead},
+        {"the airplane file a named pipe", "SAMPLE.APL", namedPipe(), notFound},
+        {"the airplane file a link to /dev/zero", "SAMPLE.APL", endlessDevice(), notFound},
     };
     for (const Case& c : cases) {
         testing::Planner pc;
@@ -60,6 +67,7 @@ TEST(OddSmallFiles, AStartUpFileTooLargeOrNoFileIsExplainedAsAtAMissingOne) {
         EXPECT_EQ(pc.trimmedRow(12),
                   "   The file DEFAULT.DAT, or the Airplane file (.APL) which it points to,")
             << c.what;
+        EXPECT_EQ(pc.trimmedRow(13), c.secondLine) << c.what;
         EXPECT_EQ(pc.trimmedRow(16),
                   "   Airplane file as the Start-up (default) file  ...any key to continue")
             << c.what;

@@ -318,6 +318,57 @@ TEST(PrimaryDefaults, TheFuelUnitSwitchRewritesTheSentenceWhereALongNamePutIt) {
               "       Enter all speeds in KNOTS, fuel in POUNDS (^F for GALLONS)");
 }
 
+// An airplane file whose nine figures all hold the same value, as the start-up airplane.
+void startWithFigures(pc::testing::ScriptedMachine& pc, const std::string& figure) {
+    std::string bytes = "HUGE.APL\r";
+    for (int i = 0; i < 9; ++i)
+        bytes += " " + figure + " ";
+    pc.writeFile(pc.here() / "HUGE.APL", bytes + "\rON\rON\rON\rOFF\rON\rOFF\r\n");
+    pc.writeFile(pc.here() / "DEFAULT.DAT", "HUGE.APL\r\n");
+}
+
+// Figures too wide for their fields take the overflow form; no row passes column 80 (a note
+// that would is left out), so nothing wraps and the title stays on rows 1 to 3. A product
+// beyond the range of a float shows dashes.
+TEST(PrimaryDefaults, FiguresTooWideForTheirFieldsKeepEveryRowOnTheScreen) {
+    struct Case {
+        const char* figure;
+        std::vector<std::string> rows; // 8 to 16
+    };
+    const Case cases[] = {
+        {"9999999999",
+         {" <A> TAS   CLIMB = %1E+10/%1.15E+10 (Kts/Mph)   ...Average value for climb",
+          " <B> TAS  CRUISE = %1E+10/%1.15E+10 (Kts/Mph)   ...Value for planned altitude",
+          " <C> RATEofCLIMB =%1E+10         (Fpm)       ...Average value for climb",
+          " <D> RATEofDSCNT =%1E+10         (Fpm)       ...Average value for descent",
+          " <E> FUELonBOARD = %1E+10/ %6E+10 (Gal/Lbs)   ...Fuel at blocks",
+          " <F> FUEL   TAXI =  %1E+10/%6E+10 (Gal/Lbs)   ...Fuel used for taxi only",
+          " <G> BURN  CLIMB = %6E+11/%3.6E+12 (Gph/Pph)   ...Average value for climb",
+          " <H> BURN CRUISE = %6E+11/%3.6E+12 (Gph/Pph)   ...Value for planned altitude",
+          " <I> BURN  DSCNT = %6E+11/%3.6E+12 (Gph/Pph)   ...For descent @ cruise speed"}},
+        {"-2.912345E38",
+         {" <A> TAS   CLIMB = %-2.912345E+38/%-3.349197E+38 (Kts/Mph)",
+          " <B> TAS  CRUISE = %-2.912345E+38/%-3.349197E+38 (Kts/Mph)",
+          " <C> RATEofCLIMB =%-2.912345E+38         (Fpm)       ...Average value for climb",
+          " <D> RATEofDSCNT =%-2.912345E+38         (Fpm)",
+          " <E> FUELonBOARD = %-2.912345E+38/---.- (Gal/Lbs)   ...Fuel at blocks",
+          " <F> FUEL   TAXI =  %-2.912345E+38/---.- (Gal/Lbs)   ...Fuel used for taxi only",
+          " <G> BURN  CLIMB = ---.-/---.- (Gph/Pph)   ...Average value for climb",
+          " <H> BURN CRUISE = ---.-/---.- (Gph/Pph)   ...Value for planned altitude",
+          " <I> BURN  DSCNT = ---.-/---.- (Gph/Pph)   ...For descent @ cruise speed"}},
+    };
+    for (const Case& c : cases) {
+        pc::testing::ScriptedMachine pc;
+        startWithFigures(pc, c.figure);
+        pc.key(' ');
+        EXPECT_EQ(pc.run(runPlanner), -1) << c.figure;
+        EXPECT_EQ(pc.trimmedRow(1), sampleScreen[0]) << c.figure;
+        EXPECT_EQ(pc.trimmedRow(2).substr(0, 12), "  HUGE.APL  ") << c.figure;
+        EXPECT_EQ(pc.rows(8, 16), c.rows) << c.figure;
+        EXPECT_EQ(pc.trimmedRow(18), "Enter letter to change (or)...") << c.figure;
+    }
+}
+
 TEST(AirplaneFileList, AMissingNameIsReportedAndTheAirplaneStays) {
     Planner pc;
     pc.type("LSNOPE\r");

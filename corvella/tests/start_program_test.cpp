@@ -55,28 +55,42 @@ TEST(TitlePanel, EscapeHoldsThePanelUntilOneMoreKey) {
     EXPECT_NE(resumed.trimmedRow(2).find("PRIMARY  DEFAULTS"), std::string::npos);
 }
 
+// A start-up file that is missing, and one that is there but cannot be read, are explained
+// with their own second line; the rest of the explanation is the same.
 TEST(StartUp, ExplainsAMissingStartupFileThenShowsEmptyFigures) {
-    const char* setups[] = {"no DEFAULT.DAT", "DEFAULT.DAT naming a missing file",
-                            "a damaged airplane file"};
-    for (const char* setup : setups) {
+    const std::string notFound =
+        "   was not found.   Select the <L>ist option from the  PRIMARY DEFAULTS";
+    const std::string notRead =
+        "   could not be read.   Select the <L>ist option from the  PRIMARY DEFAULTS";
+    struct Case {
+        const char* setup;
+        const char* defaultFile;  // nothing: none
+        const char* airplaneFile; // BROKEN.APL; nothing: none
+        const std::string& secondLine;
+    };
+    const Case cases[] = {
+        {"no DEFAULT.DAT", nullptr, nullptr, notFound},
+        {"DEFAULT.DAT naming a missing file", "GONE\r\n", nullptr, notFound},
+        {"an airplane file that ends too soon", "BROKEN\r\n", "BROKEN.APL\r 95  150 \r", notRead},
+        {"an airplane file with a figure beyond a float", "BROKEN\r\n",
+         "BROKEN.APL\r 1e308  0  0  0  0  0  0  0  0 \rON\rON\rON\rOFF\rON\rOFF\r\n", notRead},
+        {"an airplane file with a figure that is no number", "BROKEN\r\n",
+         "BROKEN.APL\r nan  0  0  0  0  0  0  0  0 \rON\rON\rON\rOFF\rON\rOFF\r\n", notRead},
+    };
+    for (const Case& c : cases) {
         pc::testing::ScriptedMachine pc;
-        std::string name = setup;
-        if (name == "DEFAULT.DAT naming a missing file")
-            pc.writeFile(pc.here() / "DEFAULT.DAT", "GONE\r\n");
-        if (name == "a damaged airplane file") {
-            pc.writeFile(pc.here() / "DEFAULT.DAT", "BROKEN\r\n");
-            pc.writeFile(pc.here() / "BROKEN.APL", "BROKEN.APL\r 95  150 \r");
-        }
+        if (c.defaultFile) pc.writeFile(pc.here() / "DEFAULT.DAT", c.defaultFile);
+        if (c.airplaneFile) pc.writeFile(pc.here() / "BROKEN.APL", c.airplaneFile);
         pc.key(' ');
-        EXPECT_EQ(pc.run(runPlanner), -1) << setup;
+        EXPECT_EQ(pc.run(runPlanner), -1) << c.setup;
         EXPECT_EQ(pc.rows(12, 16),
                   (std::vector<std::string>{
                       "   The file DEFAULT.DAT, or the Airplane file (.APL) which it points to,",
-                      "   was not found.   Select the <L>ist option from the  PRIMARY DEFAULTS",
+                      c.secondLine,
                       "   screen (the next screen).   Then select the <E>dit option and follow",
                       "   the  instructions  to create an Airplane  file or to  designate  one",
                       "   Airplane file as the Start-up (default) file  ...any key to continue"}))
-            << setup;
+            << c.setup;
     }
 }
 

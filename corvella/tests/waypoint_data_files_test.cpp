@@ -121,6 +121,39 @@ TEST_F(FixedFileTest, SplitScanSearchesFromTheMiddleThenTheFirstHalf) {
     }
 }
 
+// The opening reads the 36 directory records in one read; each search then reads its key's
+// bucket, and nothing else, in one read.
+TEST_F(FixedFileTest, TheDirectoryAndEachBucketAreReadInOneReadEach) {
+    open(testing::navaidFile(fiveInBucketA));
+    ASSERT_EQ(file.readsMade(), 1u);
+    EXPECT_EQ(file.lastRead().offset, 0u);
+    EXPECT_EQ(file.lastRead().length, 36u * 21);
+    struct Case {
+        const char* key;
+        int firstRecord; // of the read, or 0 when nothing is read
+        int records;
+    };
+    const Case cases[] = {
+        {"ACE ", 37, 5}, {"AZZ ", 37, 5}, {"azz ", 37, 5}, // bucket "A", records 37-41
+        {"CAT ", 42, 1},                                   // bucket "C"
+        {"BAT ", 0, 0},                                    // an empty bucket
+        {".AB ", 0, 0},                                    // no bucket
+    };
+    for (const Case& c : cases) {
+        const std::uintmax_t readsBefore = file.readsMade();
+        const pc::RecordFile::ByteSpan spanBefore = file.lastRead();
+        splitScan(file, start, formats::navaidLayout, c.key);
+        if (c.firstRecord == 0) {
+            EXPECT_EQ(file.readsMade(), readsBefore) << c.key;
+            EXPECT_EQ(file.lastRead().offset, spanBefore.offset) << c.key;
+            continue;
+        }
+        EXPECT_EQ(file.readsMade(), readsBefore + 1) << c.key;
+        EXPECT_EQ(file.lastRead().offset, (c.firstRecord - 1) * 21u) << c.key;
+        EXPECT_EQ(file.lastRead().length, c.records * 21u) << c.key;
+    }
+}
+
 TEST_F(FixedFileTest, AirportKeysMatchTheWholeFourCharacterField) {
     open(testing::airportFile({airport("ABC", "41000", "073000", " 14", " 540"),
                                airport("ABCD", "41100", "073100", " 14", "1200")}),
@@ -169,6 +202,14 @@ TEST_F(FixedFileTest, DamagedDirectoriesNeverReadOutsideTheDataRecords) {
         ScanResult result = splitScan(damaged, s, formats::navaidLayout, c.key);
         EXPECT_EQ(result.record.has_value(), c.found) << c.what;
         EXPECT_LE(result.recordsRead, 2) << c.what;
+        // At most the directory's read and one read of whole data records within the file.
+        EXPECT_LE(damaged.readsMade(), 2u) << c.what;
+        if (damaged.readsMade() == 2) {
+            const pc::RecordFile::ByteSpan read = damaged.lastRead();
+            EXPECT_GE(read.offset, 36u * 21) << c.what;
+            EXPECT_EQ(read.length % 21, 0u) << c.what;
+            EXPECT_LE(read.offset + read.length, c.bytes.size()) << c.what;
+        }
     }
 }
 

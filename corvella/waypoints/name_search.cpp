@@ -192,7 +192,7 @@ AfterFile searchFile(pc::Console& console, const pc::Disk& disk, const std::stri
     for (;;) {
         ChunkEnd end = reader.scanNextChunk(onMatch);
         if (end == ChunkEnd::stopped) return AfterFile::leave;
-        if (console.pollKey().is(pc::keys::escape)) return AfterFile::leave;
+        if (console.keyIfPressed().is(pc::keys::escape)) return AfterFile::leave;
         if (end == ChunkEnd::endOfFile) return endOfFile(console, shownName);
     }
 }

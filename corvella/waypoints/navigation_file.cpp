@@ -1,17 +1,22 @@
 #include "corvella/waypoints/navigation_file.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace corvella {
 
 BucketStart readBucketStart(const pc::RecordFile& file, const formats::FixedLayout& layout) {
     BucketStart start{};
     start[1] = formats::firstDataRecord;
+    const std::string_view directory =
+        file.readRecords(1, formats::bucketCount, layout.recordLength).value_or("");
+    const auto recordLength = static_cast<std::size_t>(layout.recordLength);
     for (int k = 2; k <= formats::bucketCount + 1; ++k) {
-        auto record = file.read(k - 1, layout.recordLength);
-        long long count =
-            record ? formats::directoryCount(std::string_view(*record).substr(0, layout.countWidth))
-                   : 0;
+        const std::size_t at = static_cast<std::size_t>(k - 2) * recordLength;
+        long long count = at < directory.size()
+                              ? formats::directoryCount(directory.substr(at, layout.countWidth))
+                              : 0;
         start[k] = start[k - 1] + count;
     }
     return start;
@@ -19,18 +24,42 @@ BucketStart readBucketStart(const pc::RecordFile& file, const formats::FixedLayo
 
 namespace {
 
-bool identMatches(std::string_view record, const formats::FixedLayout& layout,
-                  std::string_view key) {
-    if (key.size() != 4) return false;
-    std::string field(record.substr(0, layout.identWidth));
-    field.resize(4, ' ');
-    return field == key;
-}
+// The two tests the scan makes of each record, prepared once for the key: whether the
+// identifier field, blank-filled to 4, equals the key, and whether the record's first two
+// characters sort after the key's (by character code, a shorter text first).
+class RecordTest {
+  public:
+    RecordTest(const formats::FixedLayout& layout, std::string_view key) {
+        const auto width = static_cast<std::size_t>(std::min(layout.identWidth, 4));
+        matchable_ = key.size() == 4 && key.find_first_not_of(' ', width) == std::string_view::npos;
+        if (matchable_) {
+            std::memcpy(&key_, key.data(), 4);
+            unsigned char maskBytes[4] = {};
+            std::memset(maskBytes, 0xFF, width);
+            std::memcpy(&mask_, maskBytes, 4);
+            key_ &= mask_;
+        }
+        const int first = static_cast<unsigned char>(key[0]) << 8;
+        prefixLimit_ = key.size() >= 2 ? first | static_cast<unsigned char>(key[1]) : first - 1;
+    }
 
-// Two-character prefixes compared by character code (std::string compares bytes unsigned).
-bool sortsAfter(std::string_view record, std::string_view key) {
-    return std::string(record.substr(0, 2)) > std::string(key.substr(0, 2));
-}
+    // The record holds at least four bytes.
+    bool matches(const char* record) const {
+        std::uint32_t word;
+        std::memcpy(&word, record, 4);
+        return matchable_ && (word & mask_) == key_;
+    }
+    bool sortsAfter(const char* record) const {
+        return (static_cast<unsigned char>(record[0]) << 8 |
+                static_cast<unsigned char>(record[1])) > prefixLimit_;
+    }
+
+  private:
+    bool matchable_ = false;
+    std::uint32_t key_ = 0;
+    std::uint32_t mask_ = 0;
+    int prefixLimit_ = 0;
+};
 
 } // namespace
 
@@ -44,17 +73,23 @@ ScanResult splitScan(const pc::RecordFile& file, const BucketStart& start,
     long long lo = std::max(start[*bucket], formats::firstDataRecord);
     long long hi = std::min(start[*bucket + 1] - 1, lastInFile);
     if (hi < lo) return result;
+    // The bucket in one read; the scan then looks at its records in memory.
+    const std::optional<std::string_view> bytes =
+        file.readRecords(lo, hi - lo + 1, layout.recordLength);
+    if (!bytes) return result;
+    const auto recordLength = static_cast<std::size_t>(layout.recordLength);
+    hi = std::min(hi, lo + static_cast<long long>(bytes->size() / recordLength) - 1);
+    const RecordTest test(layout, key);
     long long mid = lo + (hi - lo) / 2;
     auto scan = [&](long long from, long long to) {
         for (long long r = from; r <= to; ++r) {
-            auto record = file.read(r, layout.recordLength);
-            if (!record) return false;
+            const char* record = bytes->data() + static_cast<std::size_t>(r - lo) * recordLength;
             ++result.recordsRead;
-            if (identMatches(*record, layout, key)) {
-                result.record = std::move(record);
+            if (test.matches(record)) {
+                result.record = std::string(record, recordLength);
                 return true;
             }
-            if (sortsAfter(*record, key)) return false;
+            if (test.sortsAfter(record)) return false;
         }
         return false;
     };

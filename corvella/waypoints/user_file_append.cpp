@@ -7,11 +7,16 @@ namespace corvella {
 
 namespace {
 
+// One line of 80 columns at most: a long reason is cut, never the end of the line.
 void tellFailure(pc::Console& console, const std::error_code& error) {
-    std::string line =
-        "Waypoints NOT added, YOURDATA.DAT unchanged (" + error.message() + ")--any key";
+    constexpr std::string_view before = "Waypoints NOT added, YOURDATA.DAT unchanged (";
+    constexpr std::string_view after = ")--any key";
+    const std::string reason =
+        error.message().substr(0, pc::screenColumns - before.size() - after.size());
     console.locate(4, 1);
-    console.printGlyphs(line.substr(0, 79));
+    console.print(before);
+    console.printGlyphs(reason);
+    console.print(after);
     console.waitAnyKey();
 }
 

@@ -3,7 +3,9 @@
 #include <optional>
 
 #include "corvella/waypoints/user_data_file.h"
+#include "formats/user_file.h"
 #include "pc/blanks.h"
+#include "pc/file_lock.h"
 
 namespace corvella {
 
@@ -59,6 +61,10 @@ std::string userFileWithEntries(std::string_view oldContent,
 
 std::error_code addToUserFile(const pc::Disk& disk, const std::vector<UserWaypointEntry>& entries) {
     const fs::path folder = disk.folder(pc::Drive::current);
+    std::error_code lockError;
+    const std::optional<pc::FileLock> lock = pc::FileLock::take(
+        *disk.pathForWriting(formats::userFileLockName), formats::userFileLockWait, lockError);
+    if (!lock) return lockError;
     std::optional<fs::path> oldData = disk.find(userFileName);
     std::string oldContent;
     if (oldData) {

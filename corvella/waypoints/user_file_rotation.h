@@ -23,9 +23,9 @@ std::string appendedUserFileLine(const UserWaypointEntry& entry);
 std::string userFileWithEntries(std::string_view oldContent,
                                 const std::vector<UserWaypointEntry>& entries);
 
-// Writes YOURDATA.DAT with the entries added. At every moment a complete YOURDATA.DAT (the old
-// or the new one) is on the disk; on a failure YOURDATA.DAT is left as it was, and the error
-// says what failed.
+// Writes YOURDATA.DAT with the entries added, holding the lock of its writers throughout
+// (formats/user_file.h). At every moment a complete YOURDATA.DAT (the old or the new one) is on
+// the disk; on a failure YOURDATA.DAT is left as it was, and the error says what failed.
 std::error_code addToUserFile(const pc::Disk& disk, const std::vector<UserWaypointEntry>& entries);
 
 } // namespace corvella

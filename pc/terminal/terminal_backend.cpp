@@ -320,6 +320,19 @@ bool TerminalBackend::readInput(int timeoutMs, TerminalInput& input) {
 
 Key TerminalBackend::readKey(int timeoutMs) {
     drawHeldPage();
+    return nextKey(timeoutMs);
+}
+
+Key TerminalBackend::keyIfPressed(const Page& page, CursorState cursor) {
+    if (auto key = decoder_.nextKey()) return *key;
+    const auto now = Clock::now();
+    if (now - lastKeyLook_ < keyLookInterval) return Key::none();
+    lastKeyLook_ = now;
+    presentSoon(page, cursor);
+    return nextKey(0);
+}
+
+Key TerminalBackend::nextKey(int timeoutMs) {
     const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs < 0 ? 0 : timeoutMs);
     for (;;) {
         if (auto key = decoder_.nextKey()) return *key;

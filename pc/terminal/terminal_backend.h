@@ -31,6 +31,9 @@ class TerminalBackend final : public Backend {
     static constexpr int sizeCheckMs = 500;
     // A page presented soon is drawn at most this often.
     static constexpr std::chrono::milliseconds soonInterval{20};
+    // A look for a key without waiting reads the terminal at most this often; the looks in
+    // between cost a reading of the clock.
+    static constexpr std::chrono::milliseconds keyLookInterval{1};
 
     // Takes over the terminal on standard input and output; nothing, with the reason in
     // whyNot, when that is not possible.
@@ -43,6 +46,7 @@ class TerminalBackend final : public Backend {
     void presentSoon(const Page& page, CursorState cursor) override;
     void bell() override;
     Key readKey(int timeoutMs) override;
+    Key keyIfPressed(const Page& page, CursorState cursor) override;
     void sleepMs(int ms) override;
 
     // Restores the terminal's modes, cursor and colours, leaving the page on the screen and the
@@ -69,6 +73,8 @@ class TerminalBackend final : public Backend {
     // One read from the terminal, a new window size handled here; false when nothing came in
     // time.
     bool readInput(int timeoutMs, TerminalInput& input);
+    // The next key within the time (a negative time waits for one), the page left as it is.
+    Key nextKey(int timeoutMs);
 
     screen* screen_ = nullptr;
     int outputFd_ = -1;
@@ -82,6 +88,7 @@ class TerminalBackend final : public Backend {
     int cursorVisibility_ = -1; // as last set on the terminal
     KeyDecoder decoder_;
     PresentationPacer pacer_{soonInterval};
+    std::chrono::steady_clock::time_point lastKeyLook_{};
 };
 
 } // namespace pc::terminal

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <string>
 
 #include "pc/numbers.h"
@@ -87,7 +89,16 @@ TEST(NumericFieldTemplate, FillsOneField) {
         {"#.##", 2.675f, "2.68"},
         {"#######.#", 1234567.5f, "1234568.0"},
         {"#.##", 1.5e-5f, "0.00"},
-        {"###", 1e10f, "%10000000000"},
+        // Beyond seven digits, the seven a float holds, in exponent notation.
+        {"###", 1e10f, "%1E+10"},
+        {"###.#", 1.15e10f, "%1.15E+10"},
+        {"###.#", -3.4028235e38f, "%-3.402823E+38"},
+        {"###", 9999999.4f, "%9999999"},
+        {"###", 9999999.6f, "%1E+07"},
+        // A product beyond a float's range is no figure.
+        {"###.#", std::numeric_limits<float>::infinity(), "---.-"},
+        {"####", -std::numeric_limits<float>::infinity(), "----"},
+        {"#.##", std::numeric_limits<float>::quiet_NaN(), "-.--"},
         {"####_#", 12, "  12#"},
         {"A_##B", 5, "A#5B"},
     };

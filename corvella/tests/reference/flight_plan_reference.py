@@ -423,6 +423,14 @@ def wca_text(matched, wca):
     return ("-" if wca < 0 else "+") + digits
 
 
+def apart(left, right):
+    """Two neighbouring texts of a row that the table lays edge to edge, the right one's first
+    position normally blank: a blank between them when both touch with a character."""
+    if left and right and left[-1] != " " and right[0] != " ":
+        return left + " " + right
+    return left + right
+
+
 def move_to_column(line, col):
     # 1-based column; beyond it continues on the next line
     if len(line[-1]) + 1 > col:
@@ -536,10 +544,11 @@ def compute(case):
         total_dist += dist_shown
         total_min += minutes[i]
         wd, ws = wind_columns(matched, dirs[k], spds[k], variations[k])
-        row = (" " + display_name(wps[k]) + freq_text(wps[k]["freq"]) + "  "
-               + f"{mc_shown:03d}" + template("####", F(dist_shown)) + ete_text(minutes[i])
-               + " ____/____" + template(fuel2, fuel_shown(fuels[i]), fuel_shown(fobs[i]))
-               + template("####", speeds[i]) + " " + wd + ws + wca_text(matched, angles[i]))
+        row = apart(" " + display_name(wps[k]) + freq_text(wps[k]["freq"]) + "  "
+                    + f"{mc_shown:03d}", template("####", F(dist_shown)))
+        row = apart(row, ete_text(minutes[i])) + " ____/____"
+        row = apart(row, template(fuel2, fuel_shown(fuels[i]), fuel_shown(fobs[i])))
+        row = apart(row, template("####", speeds[i])) + " " + wd + ws + wca_text(matched, angles[i])
         if case.latlon:
             row += " " + latlon_part(k)
         lines.append(row)
@@ -550,7 +559,7 @@ def compute(case):
     avg = floor32(F(total_dist) / hours + F(0.5))
     tot_tmpl = ("          ####_# ####_# ### <--average GS" if case.pounds
                 else "          ###.# ###.# ### <--average GS")
-    lines.append("  TOTALS==>" + template("     ####", F(total_dist)) + ete_text(total_min)
+    lines.append(apart("  TOTALS==>" + template("     ####", F(total_dist)), ete_text(total_min))
                  + template(tot_tmpl, fuel_shown(used), fuel_shown(fobs[-1]), avg))
     lines.append(" " + "_" * 76)
 

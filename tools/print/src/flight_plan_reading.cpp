@@ -254,17 +254,23 @@ class Reader {
         if (marker == std::string::npos || marker < 14) return false;
         // Read from the marker back: the time has five characters, the distance four (or
         // more when it overflowed its field, marked by "%"), the course three, then two blanks.
+        // A time or a distance that fills its field stands a blank away from the text before
+        // it (a print-out of an earlier version has them touch).
         std::string before = rest.substr(0, marker);
         PrintedLeg leg;
         leg.time = before.substr(before.size() - 5);
         before.resize(before.size() - 5);
+        if (leg.time.front() != ' ' && !before.empty() && before.back() == ' ') before.pop_back();
         std::size_t overflow = before.rfind('%');
         std::size_t distanceStart = overflow != std::string::npos ? overflow : before.size() - 4;
         if (distanceStart < 5) return false;
         leg.distance = trimmed(before.substr(distanceStart));
-        leg.course = before.substr(distanceStart - 3, 3);
-        if (before.compare(distanceStart - 5, 2, "  ") != 0) return false;
-        fix.frequency = trimRight(before.substr(0, distanceStart - 5));
+        std::size_t courseEnd = distanceStart;
+        if (before[distanceStart] != ' ' && before[distanceStart - 1] == ' ') --courseEnd;
+        if (courseEnd < 5) return false;
+        leg.course = before.substr(courseEnd - 3, 3);
+        if (before.compare(courseEnd - 5, 2, "  ") != 0) return false;
+        fix.frequency = trimRight(before.substr(0, courseEnd - 5));
         if (!figureOf(leg.distance).valid) return false;
         if (leg.course != "---" && !leg.courseDegrees()) return false;
 
@@ -294,8 +300,11 @@ class Reader {
         if (fields.size() >= 14 && fields.substr(0, 9).find('%') == std::string::npos) {
             Figure distance = figureOf(trimmed(fields.substr(0, 9)));
             out.totals.distance = distance.value;
-            out.totals.time = fields.substr(9, 5);
-            words = tokens(fields.substr(14));
+            // A time that fills its five characters stands a blank after the distance.
+            const std::size_t time =
+                fields.size() >= 15 && fields[9] == ' ' && fields[14] != ' ' ? 10 : 9;
+            out.totals.time = fields.substr(time, 5);
+            words = tokens(fields.substr(time + 5));
             if (!distance.valid) return fail(i, "holds no total distance");
         } else {
             words = tokens(fields);

@@ -192,6 +192,69 @@ TEST(ReadsPrintOuts, EveryFlightPlanOfLpt1AndNothingElse) {
               reading.printOuts[0].firstLine + std::count(first.begin(), first.end(), '\n'));
 }
 
+// The print-out of east.prn with its first line that begins with start replaced by line.
+std::string eastWithLine(const std::string& start, const std::string& line) {
+    std::string printOut = fixture("east");
+    const std::size_t at = printOut.find(start);
+    return printOut.replace(at, printOut.find("\r\n", at) - at, line);
+}
+
+// A time or a distance that fills its field stands a blank away from the text before it, and
+// the rest of the row moves right; print-outs of earlier versions have them touch. Both read
+// the same. The leg row of SBJ is changed in a print-out of the planner.
+TEST(ReadsPrintOuts, FiguresThatFillTheirFieldsWithOrWithoutTheBlankBeforeThem) {
+    struct Case {
+        const char* what;
+        const char* row;
+        LegExpected leg;
+        float fuelOnBoard;
+    };
+    const Case cases[] = {
+        {"hours of two digits",
+         " SBJ  112.9  006  68 10:37 ____/____  6.9  46.1 110 00000+00 40.350/074.445/+12",
+         {0, "006", "68", "10:37"},
+         46.1f},
+        {"a distance of four digits",
+         " SBJ  112.9  006 1068 3:37 ____/____  6.9  46.1 110 00000+00 40.350/074.445/+12",
+         {0, "006", "1068", " 3:37"},
+         46.1f},
+        {"both, and fuel below -99.9",
+         " SBJ  112.9  006 1068 10:37 ____/____ 106.9 %-146.1 110 00000+00 40.350/074.445/+12",
+         {0, "006", "1068", "10:37"},
+         -146.1f},
+        {"a distance overflowing its field",
+         " SBJ  112.9  006 %10680 10:37 ____/____  6.9  46.1 110 00000+00 40.350/074.445/+12",
+         {0, "006", "%10680", "10:37"},
+         46.1f},
+        {"both touching, as printed before",
+         " SBJ  112.9  006106810:37 ____/____106.9 %-146.1 110 00000+00 40.350/074.445/+12",
+         {0, "006", "1068", "10:37"},
+         -146.1f},
+    };
+    for (const Case& c : cases) {
+        FlightPlanReading reading = readFlightPlans(eastWithLine(" SBJ  ", c.row));
+        ASSERT_EQ(reading.error, "") << c.what;
+        ASSERT_EQ(reading.printOuts.size(), 1u) << c.what;
+        const PrintedLeg& leg = reading.printOuts[0].legs.at(0);
+        EXPECT_EQ(leg.course, c.leg.course) << c.what;
+        EXPECT_EQ(leg.distance, c.leg.distance) << c.what;
+        EXPECT_EQ(leg.time, c.leg.time) << c.what;
+        EXPECT_EQ(leg.fuelOnBoard, c.fuelOnBoard) << c.what;
+        EXPECT_EQ(reading.printOuts[0].fixes.at(1).frequency, "112.9") << c.what;
+    }
+    // The totals, with the time of two hour digits a blank after the distance, and touching it.
+    for (const char* totals :
+         {"  TOTALS==>     2347 19:57          168.7 %-115.7 118 <--average GS",
+          "  TOTALS==>     234719:57          168.7 %-115.7 118 <--average GS"}) {
+        FlightPlanReading reading = readFlightPlans(eastWithLine("  TOTALS==>", totals));
+        ASSERT_EQ(reading.error, "") << totals;
+        ASSERT_EQ(reading.printOuts.size(), 1u) << totals;
+        EXPECT_EQ(reading.printOuts[0].totals.distance, 2347.0f) << totals;
+        EXPECT_EQ(reading.printOuts[0].totals.time, "19:57") << totals;
+        EXPECT_EQ(reading.printOuts[0].totals.fuelOnBoard, -115.7f) << totals;
+    }
+}
+
 TEST(ReadsPrintOuts, NoneInAnLpt1OfOtherPrintOuts) {
     FlightPlanReading reading = readFlightPlans(sample::formPage() + sample::pitchPage());
     EXPECT_EQ(reading.error, "");
