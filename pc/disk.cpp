@@ -1,5 +1,6 @@
 #include "pc/disk.h"
 
+#include "pc/letter_case.h"
 #include "pc/temporary_files.h"
 #include "pc/write_steps.h"
 
@@ -17,13 +18,6 @@ namespace pc {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string upper(std::string_view text) {
-    std::string out(text);
-    for (char& ch : out)
-        if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-    return out;
-}
 
 struct NameParts {
     std::string name;
@@ -131,7 +125,7 @@ std::optional<fs::path> Disk::find(std::string_view name, Drive drive) const {
     auto wanted = dosName(name);
     if (!wanted) return std::nullopt;
     const fs::path& folder = this->folder(drive);
-    std::string key = upper(*wanted);
+    std::string key = pc::upperCase(*wanted);
     std::error_code ec;
     fs::path exact = folder / *wanted;
     if (fs::exists(fs::symlink_status(exact, ec))) return exact;
@@ -139,7 +133,7 @@ std::optional<fs::path> Disk::find(std::string_view name, Drive drive) const {
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         auto entryName = it->path().filename().string();
         auto entryDos = dosName(entryName);
-        if (!entryDos || upper(*entryDos) != key) continue;
+        if (!entryDos || pc::upperCase(*entryDos) != key) continue;
         // Of several entries the PC would see as one, the one that sorts first wins.
         if (!found || entryName < found->filename().string()) found = it->path();
     }
@@ -346,14 +340,14 @@ std::vector<DirectoryEntry> Disk::list(std::string_view pattern) const {
     auto wanted = splitName(pattern);
     std::vector<DirectoryEntry> entries;
     if (!wanted) return entries;
-    std::string namePattern = upper(wanted->name);
-    std::string extensionPattern = upper(wanted->extension);
+    std::string namePattern = pc::upperCase(wanted->name);
+    std::string extensionPattern = pc::upperCase(wanted->extension);
     std::error_code ec;
     for (fs::directory_iterator it(current_, ec), end; !ec && it != end; it.increment(ec)) {
         auto parts = splitName(it->path().filename().string());
         if (!parts) continue;
-        std::string name = upper(parts->name);
-        std::string extension = upper(parts->extension);
+        std::string name = pc::upperCase(parts->name);
+        std::string extension = pc::upperCase(parts->extension);
         if (!wildcardMatch(namePattern, name) || !wildcardMatch(extensionPattern, extension))
             continue;
         std::error_code statError;

@@ -1,6 +1,7 @@
 #include "name_files.hpp"
 
 #include "fields.hpp"
+#include "pc/letter_case.h"
 
 #include <algorithm>
 #include <cctype>
@@ -11,12 +12,6 @@
 namespace navdata {
 
 namespace {
-
-std::string upper(std::string text) {
-    for (char& c : text)
-        c = char(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
 
 std::string fitted(std::string text, size_t width) {
     text.resize(width, ' ');
@@ -70,7 +65,7 @@ std::string nameLine(const Facility& facility) {
     std::string line = fitted(facility.ident, 5) + " " + fitted(facility.kind, 8) + " " +
                        fitted(facility.name, 32) + " ";
     line += placeAndState(facility, nameLineLimit - line.size());
-    line = upper(line);
+    line = pc::upperCase(line);
     if (line.size() > nameLineLimit) line.resize(nameLineLimit);
     return std::string(pc::withoutTrailingBlanks(line));
 }

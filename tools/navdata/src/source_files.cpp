@@ -1,5 +1,6 @@
 #include "source_files.hpp"
 
+#include "pc/letter_case.h"
 #include <zip.h>
 
 #include <cerrno>
@@ -17,20 +18,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string upper(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
-    return out;
-}
-
 std::string lastPart(const std::string& entry) {
     const std::size_t slash = entry.find_last_of('/');
     return slash == std::string::npos ? entry : entry.substr(slash + 1);
 }
 
 bool endsWithZip(const std::string& name) {
-    return name.size() > 4 && upper(name.substr(name.size() - 4)) == ".ZIP";
+    return name.size() > 4 && pc::upperCase(name.substr(name.size() - 4)) == ".ZIP";
 }
 
 // The bytes of a regular file; a pipe or device is refused before anything waits on it.
@@ -122,7 +116,7 @@ std::map<std::string, std::string> entriesOf(zip_t* archive) {
     for (zip_int64_t i = 0; i < count; ++i) {
         const char* name = zip_get_name(archive, static_cast<zip_uint64_t>(i), 0);
         if (!name || !*name || name[std::strlen(name) - 1] == '/') continue;
-        auto [it, inserted] = entries.emplace(upper(lastPart(name)), name);
+        auto [it, inserted] = entries.emplace(pc::upperCase(lastPart(name)), name);
         if (!inserted) it->second.clear();
     }
     return entries;
@@ -141,7 +135,7 @@ SourceFiles SourceFiles::open(const fs::path& place) {
             std::error_code ignored;
             if (!it->is_regular_file(ignored)) continue;
             const std::string name = it->path().filename().string();
-            auto [entry, inserted] = files.entries_.emplace(upper(name), Entry{name, ""});
+            auto [entry, inserted] = files.entries_.emplace(pc::upperCase(name), Entry{name, ""});
             if (!inserted && name < entry->second.path) entry->second.path = name;
         }
         if (error)
@@ -170,7 +164,7 @@ SourceFiles SourceFiles::open(const fs::path& place) {
 }
 
 bool SourceFiles::has(std::string_view name) const {
-    return entries_.count(upper(name)) > 0;
+    return entries_.count(pc::upperCase(name)) > 0;
 }
 
 void SourceFiles::requireBoth(const std::string& first, const std::string& second,
@@ -185,7 +179,7 @@ void SourceFiles::requireBoth(const std::string& first, const std::string& secon
 }
 
 std::string SourceFiles::label(std::string_view name) const {
-    auto it = entries_.find(upper(name));
+    auto it = entries_.find(pc::upperCase(name));
     if (it == entries_.end()) return (place_ / std::string(name)).string();
     if (!zip_) return (place_ / it->second.path).string();
     return place_.string() + ":" + it->second.path +
@@ -193,7 +187,7 @@ std::string SourceFiles::label(std::string_view name) const {
 }
 
 std::string SourceFiles::read(std::string_view name) const {
-    auto it = entries_.find(upper(name));
+    auto it = entries_.find(pc::upperCase(name));
     if (it == entries_.end())
         throw std::runtime_error(place_.string() + " holds no " + std::string(name));
     const Entry& entry = it->second;
@@ -210,7 +204,7 @@ std::string SourceFiles::read(std::string_view name) const {
 
 std::optional<std::chrono::system_clock::time_point>
 SourceFiles::modified(std::string_view name) const {
-    auto it = entries_.find(upper(name));
+    auto it = entries_.find(pc::upperCase(name));
     if (it == entries_.end()) return std::nullopt;
     if (!zip_) {
         std::error_code error;
