@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <span>
 
 #include "forecast/product_times.h"
 
@@ -13,6 +14,10 @@ namespace {
 using forecast::LevelReach;
 
 constexpr std::size_t cellWidth = 13;
+constexpr std::size_t lineWidth = 80;
+constexpr std::size_t identWidth = 4;
+// As many levels side by side as an 80-column line holds: five.
+constexpr std::size_t levelsPerBlock = (lineWidth - identWidth) / (1 + cellWidth);
 constexpr std::size_t unreadLinesShown = 5;
 constexpr std::size_t unreadTextShown = 30;
 
@@ -74,20 +79,25 @@ std::string headingLines(const forecast::LoadedProduct& loaded) {
     return name + "\n" + "Data based on " + forecast::dayTimeText(times.basis) + ", valid " +
            forecast::dayTimeText(times.valid) + ", for use " +
            forecast::dayTimeText(times.useFrom) + " to " + forecast::dayTimeText(times.useTo) +
-           " (UTC, day of the month)\n" +
-           "Direction true/speed in knots, temperature in degrees C; light var: light and "
-           "variable, under 5 knots\n";
+           "\n" +
+           "(UTC, the day of the month first). Direction true/speed in knots, temperature\n"
+           "in degrees C; light var: light and variable, under 5 knots\n";
 }
 
-std::string levelTable(const forecast::Product& product,
-                       const std::vector<const forecast::StationForecast*>& stations) {
+namespace {
+
+// The levels first to first + count - 1 of the FT line, one line per station.
+std::string levelBlock(const forecast::Product& product,
+                       const std::vector<const forecast::StationForecast*>& stations,
+                       std::size_t first, std::size_t count) {
+    const auto levels = std::span(product.levels).subspan(first, count);
     std::string table = "FT  ";
-    for (float level : product.levels)
+    for (float level : levels)
         table += " " + padded(feetText(level), cellWidth);
     table = withoutTrailingBlanks(table) + "\n";
     for (const forecast::StationForecast* station : stations) {
-        std::string line = padded(station->ident, 4);
-        for (float level : product.levels) {
+        std::string line = padded(station->ident, identWidth);
+        for (float level : levels) {
             std::string cell;
             for (const forecast::LevelWind& wind : station->winds)
                 if (wind.level == level) cell = windText(forecast::windOf(wind));
@@ -97,6 +107,19 @@ std::string levelTable(const forecast::Product& product,
             line += " " + padded(cell, cellWidth);
         }
         table += withoutTrailingBlanks(line) + "\n";
+    }
+    return table;
+}
+
+} // namespace
+
+std::string levelTable(const forecast::Product& product,
+                       const std::vector<const forecast::StationForecast*>& stations) {
+    std::string table;
+    for (std::size_t first = 0; first < product.levels.size(); first += levelsPerBlock) {
+        if (first > 0) table += "\n";
+        table += levelBlock(product, stations, first,
+                            std::min(levelsPerBlock, product.levels.size() - first));
     }
     return table;
 }

@@ -20,8 +20,9 @@ std::string windText(const forecast::Wind& wind);
 // The product's name, then its times: basis, validity and window of use.
 std::string headingLines(const forecast::LoadedProduct& loaded);
 
-// One line per station, one column per level of the FT line; a bad group shows as "bad" and
-// its text, a level without a forecast stays blank.
+// One line per station, one column per level of the FT line, in blocks of as many levels as
+// fit 80 columns (the lower levels first, an empty line between blocks); a bad group shows as
+// "bad" and its text, a level without a forecast stays blank.
 std::string levelTable(const forecast::Product& product,
                        const std::vector<const forecast::StationForecast*>& stations);
 

@@ -33,10 +33,9 @@ WindsRun runWinds(const TempFolder& folder, const std::string& arguments) {
 
 const std::string capturedHeading =
     "FD1US1  FBUS31 KWNO 212000\n"
-    "Data based on 21 1800Z, valid 22 0000Z, for use 21 2000Z to 22 0300Z (UTC, day of the "
-    "month)\n"
-    "Direction true/speed in knots, temperature in degrees C; light var: light and variable, "
-    "under 5 knots\n\n";
+    "Data based on 21 1800Z, valid 22 0000Z, for use 21 2000Z to 22 0300Z\n"
+    "(UTC, the day of the month first). Direction true/speed in knots, temperature\n"
+    "in degrees C; light var: light and variable, under 5 knots\n\n";
 
 TEST(CorvellaWinds, PrintsTheCapturedProductDecoded) {
     TempFolder folder;
@@ -46,14 +45,15 @@ TEST(CorvellaWinds, PrintsTheCapturedProductDecoded) {
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out,
               capturedHeading +
-                  "FT   3000          6000          9000          12000         18000         "
-                  "24000         30000         34000         39000\n"
-                  "ABQ                              light var +16 light var +07 230/10 -08    "
-                  "230/22 -19    250/35 -35    260/48 -44    250/66 -54\n"
-                  "ATL  light var     light var +16 040/07 +11    040/10 +05    060/07 -08    "
-                  "light var -18 220/07 -33    200/08 -43    220/13 -54\n"
-                  "BGR  020/15        350/12 +02    320/17 +03    290/25 -01    280/46 -13    "
-                  "280/61 -24    270/83 -38    280/111 -46   270/107 -57\n"
+                  "FT   3000          6000          9000          12000         18000\n"
+                  "ABQ                              light var +16 light var +07 230/10 -08\n"
+                  "ATL  light var     light var +16 040/07 +11    040/10 +05    060/07 -08\n"
+                  "BGR  020/15        350/12 +02    320/17 +03    290/25 -01    280/46 -13\n"
+                  "\n"
+                  "FT   24000         30000         34000         39000\n"
+                  "ABQ  230/22 -19    250/35 -35    260/48 -44    250/66 -54\n"
+                  "ATL  light var -18 220/07 -33    200/08 -43    220/13 -54\n"
+                  "BGR  280/61 -24    270/83 -38    280/111 -46   270/107 -57\n"
                   "\n3 stations; no bad groups\n");
 }
 

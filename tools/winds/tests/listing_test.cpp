@@ -48,20 +48,22 @@ std::vector<const forecast::StationForecast*> all(const forecast::Product& produ
     return stations;
 }
 
-// The captured product with two bad groups: each shows in its level's column.
+// The captured product with a bad group: it shows in its level's column.
 TEST(LevelTable, ShowsEveryLevelInItsColumnAndBadGroupsAsSuch) {
     forecast::Product product = productOf(forecast::testing::withLine(
         forecast::testing::capturedProduct(), 9,
         "ATL 9900 9900+16 04A7+11 0410+05 0607-08 9900-18 220733 200843 221354"));
+    // Five levels to a block, so that every line fits 80 columns.
     EXPECT_EQ(levelTable(product, all(product)),
-              "FT   3000          6000          9000          12000         18000         24000 "
-              "        30000         34000         39000\n"
-              "ABQ                              light var +16 light var +07 230/10 -08    "
-              "230/22 -19    250/35 -35    260/48 -44    250/66 -54\n"
-              "ATL  light var     light var +16 bad \"04A7+11\" 040/10 +05    060/07 -08    "
-              "light var -18 220/07 -33    200/08 -43    220/13 -54\n"
-              "BGR  020/15        350/12 +02    320/17 +03    290/25 -01    280/46 -13    "
-              "280/61 -24    270/83 -38    280/111 -46   270/107 -57\n");
+              "FT   3000          6000          9000          12000         18000\n"
+              "ABQ                              light var +16 light var +07 230/10 -08\n"
+              "ATL  light var     light var +16 bad \"04A7+11\" 040/10 +05    060/07 -08\n"
+              "BGR  020/15        350/12 +02    320/17 +03    290/25 -01    280/46 -13\n"
+              "\n"
+              "FT   24000         30000         34000         39000\n"
+              "ABQ  230/22 -19    250/35 -35    260/48 -44    250/66 -54\n"
+              "ATL  light var -18 220/07 -33    200/08 -43    220/13 -54\n"
+              "BGR  280/61 -24    270/83 -38    280/111 -46   270/107 -57\n");
     EXPECT_EQ(summaryLines(product), "3 stations; 1 bad group left out: ATL 9000 \"04A7+11\"\n");
 }
 
