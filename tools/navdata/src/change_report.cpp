@@ -4,9 +4,9 @@
 #include "fixed_files.hpp"
 #include "formats/airport_details.h"
 #include "formats/navigation_files.h"
-#include "pc/blanks.h"
 #include "import_rules.hpp"
 #include "name_files.hpp"
+#include "pc/blanks.h"
 #include "us_region.hpp"
 
 #include <cstdio>
@@ -203,6 +203,9 @@ void printChangeReport(std::ostream& out, const ChangeReport& report, std::size_
         }
         out << '\n';
     }
+    if (!report.changes.empty())
+        out << "Positions are north/west in degrees and minutes, as in the FLIGHT PLAN's LAT/LON\n"
+               "column: 42.448/073.482 is 42 degrees 44.8' N, 73 degrees 48.2' W.\n";
     std::size_t kind = changeKindCount, shown = 0, ofKind = 0, omitted = 0;
     auto endKind = [&] {
         if (omitted > 0)

@@ -86,7 +86,9 @@ TEST(ChangeReport, CountsComeFirstThenTheLinesOfEachKind) {
               "                    added   removed frequency     moved elevation variation\n"
               "  NAVAIDS.DAT          60         4         0         0         -         0\n"
               "  AIRPORT1.DAT          0         2         -         0         0         0\n"
-              "  AIRPORTX.DAT          0         0         -         0         0         0\n");
+              "  AIRPORTX.DAT          0         0         -         0         0         0\n"
+              "Positions are north/west in degrees and minutes, as in the FLIGHT PLAN's LAT/LON\n"
+              "column: 42.448/073.482 is 42 degrees 44.8' N, 73 degrees 48.2' W.\n");
     EXPECT_NE(shown.str().find("Added (60):\n  NAVAIDS.DAT   N0    NDB      NEW"),
               std::string::npos)
         << shown.str();
