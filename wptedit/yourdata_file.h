@@ -26,11 +26,11 @@ std::optional<EntryList> readEntryList(const std::filesystem::path& path,
 std::string encodeEntryList(const EntryList& list);
 
 // Replaces YOURDATA.DAT of the current directory by the list and keeps the former file as
-// YOURDATA.OLD, holding the lock of its writers throughout (formats/user_file.h). The new content is written to a temporary file of the same directory and
-// flushed before any name changes; then YOURDATA.OLD is replaced in one step by a copy of the
-// former file, and the temporary file takes the name YOURDATA.DAT. YOURDATA.DAT is there, whole,
-// at every moment. On a failure the temporary file is removed, YOURDATA.DAT keeps its former
-// content, and the error is returned.
+// YOURDATA.OLD, holding the lock of its writers throughout (formats/user_file.h). The new content
+// is written to a temporary file of the same directory and flushed before any name changes; then
+// YOURDATA.OLD is replaced in one step by a copy of the former file, and the temporary file takes
+// the name YOURDATA.DAT. YOURDATA.DAT is there, whole, at every moment. On a failure the temporary
+// file is removed, YOURDATA.DAT keeps its former content, and the error is returned.
 std::error_code writeEntryList(const pc::Disk& disk, const EntryList& list);
 
 } // namespace wptedit

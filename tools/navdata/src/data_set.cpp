@@ -45,15 +45,18 @@ std::vector<formats::NavdataFile> describeFiles(const std::map<std::string, std:
     static const Kind kinds[] = {
         {"NAVAIDS.DAT", "navaids",
          [](const std::string& t) {
-             return (long long)(t.size() / formats::navaidLayout.recordLength) - formats::bucketCount;
+             return (long long)(t.size() / formats::navaidLayout.recordLength) -
+                    formats::bucketCount;
          }},
         {"AIRPORT1.DAT", "airports",
          [](const std::string& t) {
-             return (long long)(t.size() / formats::airportLayout.recordLength) - formats::bucketCount;
+             return (long long)(t.size() / formats::airportLayout.recordLength) -
+                    formats::bucketCount;
          }},
         {"AIRPORTX.DAT", "airports",
          [](const std::string& t) {
-             return (long long)(t.size() / formats::airportLayout.recordLength) - formats::bucketCount;
+             return (long long)(t.size() / formats::airportLayout.recordLength) -
+                    formats::bucketCount;
          }},
         {"WEST", "lines", lineCount},
         {"MID", "lines", lineCount},
