@@ -286,6 +286,11 @@ TEST_F(InstalledSuite, DebianPackageHoldsTheInstallationAndItsDependencies) {
               0u);
     for (const char* licence : {"\nLicense: GPL-2+\n", "\nLicense: public-domain\n"})
         EXPECT_NE(copyright.find(licence), std::string::npos) << licence;
+    // Every data file the package carries from elsewhere has a stanza of its own.
+    for (const char* files :
+         {"\nFiles: tools/navdata/data/us.csv\n", "\nFiles: tools/navdata/data/WMM2025.COF\n",
+          "\nFiles: tools/print/data/us-state-borders.txt\n"})
+        EXPECT_NE(copyright.find(files), std::string::npos) << files;
 
     expectReadviewFindsItsDocument(unpacked / "usr", user_.path());
     // The packaged programs run (stripped, with the libraries they were linked against).
